@@ -1,0 +1,17 @@
+// The practice core: keyboard model, typing runs and measures, error and tempo statistics.
+
+export { type Finger, FINGER_NAMEN, FINGER_REIHENFOLGE, istFinger, istLinks } from "./finger.js";
+export { type Griff, type Taste, TASTENREIHEN, griffAnzahl, ohneTaste, tasteFuer } from "./tastatur.js";
+export { type Anschlag, Lauf, type TippErgebnis } from "./lauf.js";
+export { type BlattStand, FreiesBlatt } from "./freiesBlatt.js";
+export { type Messwerte, ganzzahlText, messwerte, minutenText, prozentText } from "./messwerte.js";
+export { type Schwaeche, Statistik, type Zaehlung } from "./statistik.js";
+export {
+  INTERVALL_GRENZE_MS,
+  type Intervalle,
+  type LangsamerFinger,
+  type LangsamesZeichen,
+  TEMPO_MINDESTANZAHL,
+  Tempo,
+} from "./tempo.js";
+export { type JsonObjekt, alsObjekt, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "./gespeichert.js";

@@ -1,0 +1,127 @@
+import { describe, expect, it } from "vitest";
+import { FreiesBlatt, Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "./index.js";
+
+describe("Lauf", () => {
+  it("moves on past an error and keeps the error place after taking it back", () => {
+    const lauf = new Lauf("ab");
+    expect(lauf.tippe("x", 100)).toBe("falsch");
+    expect(lauf.position).toBe(1);
+    expect(lauf.fehler).toBe(1);
+    expect([...lauf.fehlerstellen]).toEqual([0]);
+    lauf.rueck();
+    expect(lauf.position).toBe(0);
+    expect(lauf.fehler).toBe(0);
+    expect([...lauf.fehlerstellen]).toEqual([0]);
+    expect(lauf.begonnen).toBe(100);
+  });
+
+  it("finishes on a wrong last keystroke and then ignores further ones", () => {
+    const lauf = new Lauf("ab");
+    expect(lauf.tippe("a", 1000)).toBe("richtig");
+    expect(lauf.tippe("c", 1600)).toBe("fertig");
+    expect(lauf.fertig).toBe(true);
+    expect(lauf.fehler).toBe(1);
+    expect(lauf.beendet).toBe(1600);
+    expect(lauf.tippe("b", 2000)).toBe("ignoriert");
+    expect(lauf.anschlaege).toHaveLength(2);
+    expect(lauf.beendet).toBe(1600);
+    expect(lauf.dauerMs(9999)).toBe(600);
+  });
+
+  it("becomes unfinished again when the last keystroke is taken back", () => {
+    const lauf = new Lauf("a");
+    lauf.tippe("a", 0);
+    lauf.rueck();
+    expect(lauf.beendet).toBeNull();
+    expect(lauf.naechstes).toBe("a");
+    expect(lauf.dauerMs(5000)).toBe(5000);
+    lauf.rueck();
+    expect(lauf.position).toBe(0);
+  });
+
+  it("keeps its keystrokes in step with its position", () => {
+    const lauf = new Lauf("Hallo");
+    for (const z of "Hxl") lauf.tippe(z, 0);
+    lauf.rueck();
+    lauf.tippe("l", 0);
+    expect(lauf.anschlaege.length).toBe(lauf.position);
+    expect(lauf.anschlaege.map((a) => a.erwartet).join("")).toBe("Hal");
+    expect(lauf.richtige).toBe(2);
+  });
+
+  it("is finished from the start over the empty text", () => {
+    const lauf = new Lauf("");
+    expect(lauf.naechstes).toBeNull();
+    expect(lauf.tippe("a", 5)).toBe("ignoriert");
+    expect(lauf.begonnen).toBeNull();
+    expect(lauf.dauerMs(10)).toBe(0);
+  });
+
+  it("counts a character outside the basic plane as two positions that cannot be typed right", () => {
+    const lauf = new Lauf("😀");
+    expect(lauf.text.length).toBe(2);
+    expect(lauf.tippe("😀", 0)).toBe("falsch");
+    expect(lauf.tippe("😀", 0)).toBe("fertig");
+    expect(lauf.richtige).toBe(0);
+  });
+});
+
+describe("FreiesBlatt", () => {
+  it("measures from the previous keystroke or taking back", () => {
+    const blatt = new FreiesBlatt();
+    expect(blatt.tippe("a", 1000)).toBeNull();
+    expect(blatt.tippe("b", 1200)).toBe(200);
+    blatt.rueck(1500);
+    expect(blatt.tippe("c", 1600)).toBe(100);
+    expect(blatt.stand(2000)).toEqual({ text: "ac", anschlaege: 3, korrekturen: 1, dauerMs: 1000 });
+    blatt.leeren();
+    expect(blatt.leer).toBe(true);
+    expect(blatt.tippe("d", 3000)).toBeNull();
+  });
+
+  it("counts no correction on an empty sheet and is not empty after taking all back", () => {
+    const blatt = new FreiesBlatt();
+    blatt.rueck(10);
+    expect(blatt.stand(10).korrekturen).toBe(0);
+    for (const z of "abc") blatt.tippe(z, 20);
+    for (let i = 0; i < 3; i++) blatt.rueck(30);
+    expect(blatt.stand(40)).toEqual({ text: "", anschlaege: 3, korrekturen: 3, dauerMs: 20 });
+    expect(blatt.leer).toBe(false);
+  });
+
+  it("reports no duration before the first keystroke", () => {
+    expect(new FreiesBlatt().stand(12345).dauerMs).toBe(0);
+  });
+});
+
+describe("messwerte", () => {
+  it.each([
+    [0, 0, 0, { apm: 0, nettoApm: 0, genauigkeit: 1, richtig: 0 }],
+    [10, 0, 0, { apm: 0, nettoApm: 0, genauigkeit: 1, richtig: 10 }],
+    [3, 5, 60000, { apm: 3, nettoApm: 0, genauigkeit: 0, richtig: 0 }],
+    [120, 6, 30000, { apm: 240, nettoApm: 228, genauigkeit: 0.95, richtig: 114 }],
+  ])("of %i keystrokes, %i errors in %i ms", (gesamt, fehler, ms, erwartet) => {
+    const m = messwerte(gesamt, fehler, ms);
+    expect(m).toMatchObject({ gesamt, fehler, sekunden: ms / 1000, ...erwartet });
+  });
+});
+
+describe("number texts", () => {
+  it.each([
+    [2.5, "3"], [0.4, "0"], [-0.4, "0"], [1234567, "1234567"], [99.5, "100"],
+  ])("ganzzahlText rounds %d halves up", (wert, text) => {
+    expect(ganzzahlText(wert)).toBe(text);
+  });
+
+  it.each([
+    [0.97, "97,0 %"], [1, "100,0 %"], [0.9995, "100,0 %"], [0.12345, "12,3 %"], [0.0005, "0,1 %"], [0, "0,0 %"],
+  ])("prozentText of %d is %s", (anteil, text) => {
+    expect(prozentText(anteil)).toBe(text);
+  });
+
+  it.each([
+    [0, "0:00"], [65.9, "1:05"], [75 * 60, "75:00"], [9.99, "0:09"], [600, "10:00"],
+  ])("minutenText of %d is %s", (sekunden, text) => {
+    expect(minutenText(sekunden)).toBe(text);
+  });
+});

@@ -1,0 +1,57 @@
+// Speed and accuracy of a stretch of typing, and the number formats they are shown in.
+
+/** The measures of a stretch of typing. */
+export interface Messwerte {
+  readonly gesamt: number;
+  readonly richtig: number;
+  readonly fehler: number;
+  readonly sekunden: number;
+  /** Keystrokes per minute, every keystroke counted. */
+  readonly apm: number;
+  /** Right keystrokes per minute. */
+  readonly nettoApm: number;
+  /** Share of right keystrokes, 0 to 1. */
+  readonly genauigkeit: number;
+}
+
+/** Turns keystrokes, errors and a duration into speed and accuracy. */
+export function messwerte(gesamt: number, fehler: number, dauerMs: number): Messwerte {
+  const richtig = Math.max(0, gesamt - fehler);
+  const sekunden = dauerMs / 1000;
+  const minuten = sekunden / 60;
+  return {
+    gesamt,
+    richtig,
+    fehler,
+    sekunden,
+    apm: minuten > 0 ? gesamt / minuten : 0,
+    nettoApm: minuten > 0 ? richtig / minuten : 0,
+    genauigkeit: gesamt > 0 ? richtig / gesamt : 1,
+  };
+}
+
+// Rounds halves up. Products such as 0.9995 × 1000 land a hair below the half in
+// binary, so the value is first cut to twelve significant digits.
+function halbAufrunden(wert: number): number {
+  return Math.floor(Number(wert.toPrecision(12)) + 0.5);
+}
+
+/** A whole number, halves rounded up, plain digits without grouping. */
+export function ganzzahlText(wert: number): string {
+  return String(halbAufrunden(wert) || 0);
+}
+
+/** A share as a percentage with one decimal and a decimal comma: 0.97 gives "97,0 %". */
+export function prozentText(anteil: number): string {
+  const zehntel = halbAufrunden(anteil * 1000);
+  const vorzeichen = zehntel < 0 ? "-" : "";
+  const betrag = Math.abs(zehntel);
+  return `${vorzeichen}${Math.floor(betrag / 10)},${betrag % 10} %`;
+}
+
+/** Seconds as minutes and two-digit seconds: 65.9 gives "1:05". */
+export function minutenText(sekunden: number): string {
+  const ganz = Math.max(0, Math.trunc(sekunden));
+  const rest = ganz % 60;
+  return `${Math.floor(ganz / 60)}:${rest < 10 ? "0" : ""}${rest}`;
+}

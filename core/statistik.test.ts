@@ -1,0 +1,183 @@
+import { describe, expect, it } from "vitest";
+import { type Anschlag, Statistik, Tempo } from "./index.js";
+import type { Speicher } from "../profiles/speicher.js";
+
+function gedaechtnis(): Speicher & { daten: Map<string, string> } {
+  const daten = new Map<string, string>();
+  return {
+    daten,
+    getItem: (k) => daten.get(k) ?? null,
+    setItem: (k, v) => void daten.set(k, v),
+    removeItem: (k) => void daten.delete(k),
+  };
+}
+
+const kaputt: Speicher = {
+  getItem: () => {
+    throw new Error("gesperrt");
+  },
+  setItem: () => {
+    throw new DOMException("voll", "QuotaExceededError");
+  },
+  removeItem: () => {
+    throw new Error("gesperrt");
+  },
+};
+
+function anschlag(erwartet: string, richtig: boolean): Anschlag {
+  return { zeichen: richtig ? erwartet : "#", erwartet, richtig };
+}
+
+function buche(statistik: Statistik, erwartet: string, gesamt: number, fehler: number): void {
+  for (let i = 0; i < gesamt; i++) statistik.buchen(anschlag(erwartet, i >= fehler));
+}
+
+describe("Statistik", () => {
+  it("books a capital on the letter's finger, the space on the thumb, a newline on no finger", () => {
+    const s = new Statistik();
+    s.buchen(anschlag("A", false));
+    s.buchen(anschlag(" ", true));
+    s.buchen(anschlag("\n", true));
+    expect(s.jeZeichen.get("A")).toEqual({ gesamt: 1, fehler: 1 });
+    expect(s.jeFinger.get("kleinL")).toEqual({ gesamt: 1, fehler: 1 });
+    expect(s.jeFinger.has("kleinR")).toBe(false);
+    expect(s.jeFinger.get("daumen")).toEqual({ gesamt: 1, fehler: 0 });
+    expect(s.jeZeichen.get("\n")).toEqual({ gesamt: 1, fehler: 0 });
+    expect([...s.jeFinger.keys()].sort()).toEqual(["daumen", "kleinL"]);
+    expect(s.anschlaegeGesamt).toBe(3);
+  });
+
+  it("answers an empty record with empty rankings", () => {
+    const s = new Statistik();
+    expect(s.schwaechen()).toEqual([]);
+    expect(s.schwacheZeichen()).toEqual([]);
+    expect(s.anschlaegeGesamt).toBe(0);
+  });
+
+  it("ranks fingers from the minimum on, never without a miss, ties in finger order", () => {
+    const s = new Statistik();
+    buche(s, "p", 20, 2); // kleinR 0.1
+    buche(s, "a", 20, 2); // kleinL 0.1
+    buche(s, "e", 19, 5); // mittelL, one short of the minimum
+    buche(s, "j", 500, 0); // zeigeR, never missed
+    buche(s, "k", 100, 5); // mittelR 0.05
+    expect(s.schwaechen().map((w) => w.finger)).toEqual(["kleinL", "kleinR", "mittelR"]);
+    expect(s.schwaechen(1).map((w) => w.finger)).toEqual(["mittelL", "kleinL", "kleinR", "mittelR"]);
+    expect(s.schwaechen(0).some((w) => w.finger === "zeigeR")).toBe(false);
+    expect(s.schwaechen()[0]).toEqual({ finger: "kleinL", quote: 0.1, gesamt: 20 });
+  });
+
+  it("ranks characters from five keystrokes on, ties in booking order", () => {
+    const s = new Statistik();
+    buche(s, "x", 5, 1);
+    buche(s, "q", 4, 1);
+    buche(s, "y", 10, 2);
+    buche(s, "m", 5, 3);
+    expect(s.schwacheZeichen()).toEqual(["m", "x", "y"]);
+    expect(s.schwacheZeichen(2)).toEqual(["m", "x"]);
+  });
+
+  it("survives saving and loading with the same answers", () => {
+    const s = new Statistik();
+    buche(s, "a", 30, 3);
+    buche(s, "Ö", 25, 5);
+    buche(s, " ", 40, 1);
+    const speicher = gedaechtnis();
+    s.speichern(speicher);
+    expect(speicher.daten.get("klackerlo:statistik:v1")).toBe(s.alsJson());
+    const geladen = Statistik.laden(speicher);
+    expect(geladen.alsJson()).toBe(s.alsJson());
+    expect(geladen.schwaechen()).toEqual(s.schwaechen());
+    expect(geladen.schwacheZeichen()).toEqual(s.schwacheZeichen());
+    Statistik.vergessen(speicher);
+    expect(speicher.daten.size).toBe(0);
+    expect(Statistik.laden(speicher).anschlaegeGesamt).toBe(0);
+  });
+
+  it("writes the compact stored form", () => {
+    const s = new Statistik();
+    buche(s, "a", 12, 1);
+    expect(s.alsJson()).toBe('{"zeichen":{"a":{"gesamt":12,"fehler":1}},"finger":{"kleinL":{"gesamt":12,"fehler":1}}}');
+  });
+
+  it.each([
+    ["not JSON", "{zeichen", 0, 0],
+    ["JSON null", "null", 0, 0],
+    ["an array", "[1,2]", 0, 0],
+    ["null members", '{"zeichen":null,"finger":null}', 0, 0],
+    [
+      "bad entries among good ones",
+      '{"zeichen":{"a":{"gesamt":3,"fehler":1},"b":{"gesamt":-1,"fehler":0},"c":{"gesamt":"3","fehler":0},"d":5},' +
+        '"finger":{"kleinL":{"gesamt":3,"fehler":1,"extra":true},"kleinM":{"gesamt":3,"fehler":0},"daumen":[]}}',
+      1,
+      1,
+    ],
+  ])("loads %s forgivingly", (_, text, zeichen, finger) => {
+    const s = Statistik.ausJson(text);
+    expect(s.jeZeichen.size).toBe(zeichen);
+    expect(s.jeFinger.size).toBe(finger);
+  });
+
+  it("swallows storage errors", () => {
+    const s = new Statistik();
+    buche(s, "a", 1, 0);
+    expect(() => s.speichern(kaputt)).not.toThrow();
+    expect(() => Statistik.vergessen(kaputt)).not.toThrow();
+    expect(Statistik.laden(kaputt).anschlaegeGesamt).toBe(0);
+  });
+});
+
+describe("Tempo", () => {
+  it("books from 0 to 3000 ms, and nothing outside or without an interval", () => {
+    const t = new Tempo();
+    for (const ms of [3000, 0, 3001, -1, null, undefined, Number.NaN]) t.buchen("e", ms);
+    expect(t.jeZeichen.get("e")).toEqual({ anzahl: 2, summeMs: 3000 });
+    expect(t.jeFinger.get("mittelL")).toEqual({ anzahl: 2, summeMs: 3000 });
+  });
+
+  it("books a capital on its letter's finger and a newline on no finger", () => {
+    const t = new Tempo();
+    t.buchen("A", 200);
+    t.buchen("\n", 800);
+    expect([...t.jeFinger]).toEqual([["kleinL", { anzahl: 1, summeMs: 200 }]]);
+    expect(t.schnittMs()).toBe(500);
+  });
+
+  it("ranks from twelve intervals on, slowest first, ties in booking order", () => {
+    const t = new Tempo();
+    for (let i = 0; i < 11; i++) t.buchen("q", 900);
+    for (let i = 0; i < 12; i++) t.buchen("j", 300);
+    for (let i = 0; i < 12; i++) t.buchen("f", 300);
+    for (let i = 0; i < 12; i++) t.buchen("k", 400);
+    expect(t.langsamsteZeichen().map((e) => e.was)).toEqual(["k", "j", "f"]);
+    expect(t.langsamsteZeichen(1)).toEqual([{ was: "k", schnittMs: 400, anzahl: 12 }]);
+    expect(t.langsamsterFinger()).toEqual({ finger: "mittelR", schnittMs: 400, anzahl: 12 });
+    // j and f tie on 300 ms: zeigeR was booked first.
+    expect(t.langsamsterFinger(24)).toBeNull();
+    t.buchen("k", 0);
+    expect(t.langsamsteZeichen(5, 12)[0]?.was).toBe("k");
+  });
+
+  it("gives nothing for an empty record", () => {
+    const t = new Tempo();
+    expect(t.schnittMs()).toBeNull();
+    expect(t.langsamsterFinger()).toBeNull();
+    expect(t.langsamsteZeichen()).toEqual([]);
+  });
+
+  it("survives saving and loading, and loads damaged text forgivingly", () => {
+    const t = new Tempo();
+    for (let i = 0; i < 14; i++) t.buchen("e", 280);
+    const speicher = gedaechtnis();
+    t.speichern(speicher);
+    expect(speicher.daten.get("klackerlo:tempo:v1")).toBe(
+      '{"zeichen":{"e":{"anzahl":14,"summeMs":3920}},"finger":{"mittelL":{"anzahl":14,"summeMs":3920}}}',
+    );
+    expect(Tempo.laden(speicher).langsamsteZeichen()).toEqual(t.langsamsteZeichen());
+    const kaputtGeladen = Tempo.ausJson('{"zeichen":{"a":{"anzahl":1}},"finger":{"daumen":{"anzahl":2,"summeMs":10},"x":{"anzahl":1,"summeMs":1}}}');
+    expect(kaputtGeladen.jeZeichen.size).toBe(0);
+    expect([...kaputtGeladen.jeFinger.keys()]).toEqual(["daumen"]);
+    expect(Tempo.laden(kaputt).schnittMs()).toBeNull();
+    expect(() => t.speichern(kaputt)).not.toThrow();
+  });
+});
