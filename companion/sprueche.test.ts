@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { FINGER_REIHENFOLGE } from "../core/finger.js";
+import { FINGER_REIHENFOLGE } from "../core/index.js";
 import { ALLE_SPRUECHE, FINGER_SPRUECHE, fingerSprueche, WACHSTUM_SPRUECHE } from "./sprueche.js";
 
 describe("sayings catalog", () => {

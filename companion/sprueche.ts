@@ -1,4 +1,4 @@
-import { FINGER_NAMEN, FINGER_REIHENFOLGE, type Finger } from "../core/finger.js";
+import { FINGER_NAMEN, FINGER_REIHENFOLGE, type Finger } from "../core/index.js";
 
 /** One line of the monster; its id also names its voice recording. */
 export interface Spruch {
