@@ -1,0 +1,157 @@
+import { describe, expect, it } from "vitest";
+import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
+import { aktiverSpeicherSetzen, type Speicher } from "../profiles/speicher.js";
+import { WACHSTUM } from "../profiles/schluessel.js";
+import {
+  Wachstum,
+  bildFuer,
+  erreichteStufe,
+  punkte,
+  spruchZurStufe,
+  wachstumSatz,
+  zurNaechstenStufe,
+  type Laeufe,
+} from "./wachstum.js";
+
+/** A progress record whose first lesson holds all the given runs. */
+function mitLaeufen(n: number): Laeufe {
+  return { fuer: (id) => ({ besteApm: 0, besteGenauigkeit: 0, laeufe: id === "grund" ? n : 0, geschafft: false }) };
+}
+
+function speicher(): Speicher & { werte: Map<string, string> } {
+  const werte = new Map<string, string>();
+  return {
+    werte,
+    getItem: (k) => werte.get(k) ?? null,
+    setItem: (k, v) => void werte.set(k, v),
+    removeItem: (k) => void werte.delete(k),
+  };
+}
+
+describe("growth points and stages", () => {
+  it("sums the runs of the listed lessons only", () => {
+    const fortschritt = new Fortschritt();
+    const [erste, zweite] = LEKTIONEN;
+    if (erste === undefined || zweite === undefined) throw new Error("catalog too short");
+    for (let i = 0; i < 3; i++) fortschritt.durchgang(erste);
+    fortschritt.durchgang(zweite);
+    fortschritt.durchgang({ ...erste, id: "gibt-es-nicht" });
+    expect(punkte(fortschritt, LEKTIONEN)).toBe(4);
+    expect(punkte(fortschritt, [erste])).toBe(3);
+  });
+
+  it.each([
+    [0, 0, 0, 10],
+    [9, 0, 0.9, 1],
+    [10, 1, 0, 15],
+    [24, 1, 14 / 15, 1],
+    [25, 2, 0, 20],
+    [69, 3, 24 / 25, 1],
+    [70, 4, 0, 30],
+    [99, 4, 29 / 30, 1],
+    [100, 5, 1, 0],
+    [250, 5, 1, 0],
+  ])("%i points reach stage %i with %d of the way and %i runs to go", (p, stufe, anteil, fehlt) => {
+    const f = mitLaeufen(p);
+    expect(erreichteStufe(f, LEKTIONEN)).toBe(stufe);
+    expect(zurNaechstenStufe(f, LEKTIONEN)).toEqual({ anteil: expect.closeTo(anteil, 10), fehlt });
+  });
+
+  it.each([
+    [0, 0],
+    [2.7, 2],
+    [-1, 0],
+    [9, 5],
+    [Number.NaN, 0],
+  ])("bildFuer(%d) shows stage %i", (stufe, n) => {
+    expect(bildFuer(stufe)).toBe("/mumpel/stufe-" + n + ".webp");
+    expect(spruchZurStufe(stufe).id).toBe("wachstum-" + n);
+  });
+});
+
+describe("wachstumSatz", () => {
+  it.each([
+    [true, 10, true, "Mumpel wartet — tipp ihn an!"],
+    [false, 0, true, "Mumpel ist ausgewachsen."],
+    [false, 10, true, "Noch 10 Durchgänge, dann wächst Mumpel."],
+    [false, 10, false, "Mumpel wächst in den Lektionen: noch 10 Durchgänge."],
+    [false, 1, true, "Noch 1 Durchgang, dann wächst Mumpel."],
+    [false, 1, false, "Mumpel wächst in den Lektionen: noch 1 Durchgang."],
+  ])("wartet %s, fehlt %i, in a lesson %s", (wartet, fehlt, inLektion, satz) => {
+    expect(wachstumSatz(wartet, fehlt, inLektion)).toBe(satz);
+  });
+});
+
+describe("Wachstum", () => {
+  it("offers only the next stage, one per collection", () => {
+    const f = mitLaeufen(30);
+    const w = new Wachstum();
+    expect([w.stufe(f, LEKTIONEN), w.offene(f, LEKTIONEN)]).toEqual([0, 1]);
+    expect(w.abholen(f, LEKTIONEN)).toBe(1);
+    expect(w.offene(f, LEKTIONEN)).toBe(2);
+    expect(w.abholen(f, LEKTIONEN)).toBe(2);
+    expect(w.offene(f, LEKTIONEN)).toBeNull();
+    expect(w.abholen(f, LEKTIONEN)).toBe(2);
+    expect(w.abgeholt).toBe(2);
+  });
+
+  it("shows a stored stage above the reached one only once the points catch up", () => {
+    const w = new Wachstum(4);
+    expect([w.stufe(mitLaeufen(12), LEKTIONEN), w.offene(mitLaeufen(12), LEKTIONEN)]).toEqual([1, null]);
+    expect([w.stufe(mitLaeufen(80), LEKTIONEN), w.offene(mitLaeufen(80), LEKTIONEN)]).toEqual([4, null]);
+    expect(w.offene(mitLaeufen(100), LEKTIONEN)).toBe(5);
+  });
+
+  it.each([
+    ['{"abgeholt":2}', 2],
+    ['{"abgeholt":7.9}', 5],
+    ['{"abgeholt":3.6}', 3],
+    ['{"abgeholt":-2}', 0],
+    ['{"abgeholt":"3"}', 0],
+    ['{"abgeholt":null}', 0],
+    ["{}", 0],
+    ["null", 0],
+    ["[3]", 0],
+    ["kein json", 0],
+  ])("reads %s as stage %i", (text, abgeholt) => {
+    expect(Wachstum.ausJson(text).abgeholt).toBe(abgeholt);
+  });
+
+  it("saves, loads and forgets under its key", () => {
+    const s = speicher();
+    expect(Wachstum.laden(s).abgeholt).toBe(0);
+    new Wachstum(3).speichern(s);
+    expect(s.werte.get(WACHSTUM)).toBe('{"abgeholt":3}');
+    expect(Wachstum.laden(s).abgeholt).toBe(3);
+    Wachstum.vergessen(s);
+    expect(s.werte.has(WACHSTUM)).toBe(false);
+  });
+
+  it("uses the storage that is active at each call", () => {
+    const erster = speicher();
+    const zweiter = speicher();
+    aktiverSpeicherSetzen(erster);
+    new Wachstum(2).speichern();
+    aktiverSpeicherSetzen(zweiter);
+    expect(Wachstum.laden().abgeholt).toBe(0);
+    aktiverSpeicherSetzen(erster);
+    expect(Wachstum.laden().abgeholt).toBe(2);
+  });
+
+  it("swallows storage errors", () => {
+    const kaputt: Speicher = {
+      getItem: () => {
+        throw new Error("gesperrt");
+      },
+      setItem: () => {
+        throw new Error("voll");
+      },
+      removeItem: () => {
+        throw new Error("gesperrt");
+      },
+    };
+    expect(Wachstum.laden(kaputt).abgeholt).toBe(0);
+    expect(() => new Wachstum(1).speichern(kaputt)).not.toThrow();
+    expect(() => Wachstum.vergessen(kaputt)).not.toThrow();
+  });
+});
