@@ -50,3 +50,4 @@ export {
   wachstumSatz,
   zurNaechstenStufe,
 } from "./wachstum.js";
+export { type Klang, type KlangFabrik, type StimmEinstellung, Stimme, aufnahmePfad } from "./stimme.js";
