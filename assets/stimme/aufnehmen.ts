@@ -1,0 +1,200 @@
+/**
+ * Records every line of the monster in Mumpel's voice, from the sayings catalog itself,
+ * so a line's text and its recording cannot drift apart.
+ *
+ *   npx tsx assets/stimme/aufnehmen.ts            records what is new or changed
+ *   npx tsx assets/stimme/aufnehmen.ts --alle     records everything again
+ *   npx tsx assets/stimme/aufnehmen.ts --phoneme  only prints how each line will be read
+ *
+ * Needs espeak-ng, sox and lame (and mpg123 for the check of each result). Every
+ * recording is written under assets/public/stimme/, and assets/stimme/aufnahmen.json
+ * remembers the text and the settings each one was made from: a line whose text and
+ * settings have not changed is left alone, so a second run changes no file.
+ */
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync, copyFileSync, unlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { aufnahmeListe, sprechtext } from "./zeilen.js";
+
+const HIER = import.meta.dirname;
+const ZIEL = resolve(HIER, "../public/stimme");
+const VERZEICHNIS = resolve(HIER, "aufnahmen.json");
+const STIMME = readFileSync(join(HIER, "mumpel.voice"), "utf8");
+
+/** Speaking rate in words per minute: a little calmer than the synthesiser's 175. */
+const TEMPO = 152;
+/** The synthesiser's own amplitude; higher values clip with this voice. */
+const AMPLITUDE = 50;
+/** Target loudness (RMS, dBFS) of every line, and the highest peak allowed. */
+const ZIEL_RMS = -20;
+const HOECHSTER_PEGEL = -1.5;
+/** A limiter with no attack time: it only touches the peaks above -10 dBFS. */
+const BEGRENZER = ["compand", "0,0.05", "-90,-90,-10,-10,0,-7.5", "0", "-90", "0.002"];
+/** Silence kept before and after the voice, in seconds (the encoder adds a little more). */
+const STILLE_VORN = 0.03;
+const STILLE_HINTEN = 0.06;
+/** Everything above this level counts as voice when the edges are trimmed. */
+const SCHWELLE = "-48d";
+/** Mono, variable bit rate for speech, at most 48 kbit/s. */
+const LAME = ["--quiet", "-m", "m", "-V", "9", "-B", "48", "--noreplaygain"];
+
+/** Everything besides the text that shapes a recording; a change records every line again. */
+const EINSTELLUNGEN = JSON.stringify({
+  stimme: STIMME,
+  TEMPO,
+  AMPLITUDE,
+  ZIEL_RMS,
+  HOECHSTER_PEGEL,
+  BEGRENZER,
+  STILLE_VORN,
+  STILLE_HINTEN,
+  SCHWELLE,
+  LAME,
+});
+
+/** One entry of the record of made recordings. */
+interface Eintrag {
+  text: string;
+  schluessel: string;
+}
+
+function schluesselFuer(gesprochen: string): string {
+  return createHash("sha256").update(EINSTELLUNGEN).update("\0").update(gesprochen).digest("hex");
+}
+
+function verzeichnisLesen(): Record<string, Eintrag> {
+  if (!existsSync(VERZEICHNIS)) return {};
+  try {
+    return JSON.parse(readFileSync(VERZEICHNIS, "utf8")) as Record<string, Eintrag>;
+  } catch {
+    return {};
+  }
+}
+
+/**
+ * espeak-ng finds voice variants only inside its data folder, so a private copy of
+ * the folder (links to the system's files) carries the Mumpel variant.
+ */
+function datenOrdner(arbeit: string): string {
+  const system = execFileSync("espeak-ng", ["--version"], { encoding: "utf8" }).match(/Data at: (\S+)/)?.[1];
+  if (!system) throw new Error("espeak-ng nennt keinen Datenordner");
+  const daten = join(arbeit, "espeak-ng-data");
+  mkdirSync(join(daten, "voices", "!v"), { recursive: true });
+  for (const eintrag of readdirSync(system)) {
+    if (eintrag !== "voices") symlinkSync(join(system, eintrag), join(daten, eintrag));
+  }
+  for (const eintrag of readdirSync(join(system, "voices"))) {
+    if (eintrag !== "!v") symlinkSync(join(system, "voices", eintrag), join(daten, "voices", eintrag));
+  }
+  writeFileSync(join(daten, "voices", "!v", "mumpel"), STIMME);
+  return arbeit;
+}
+
+// sox runs with -R everywhere: its dither then draws from a fixed seed, so the same
+// line and settings give the same bytes on every run.
+
+function espeak(pfad: string, args: string[]): string {
+  return execFileSync("espeak-ng", [`--path=${pfad}`, "-v", "de+mumpel", ...args], { encoding: "utf8" });
+}
+
+/** The figures of sox's `stats` report, by name. */
+function stats(datei: string): Map<string, number> {
+  // sox writes its report to standard error.
+  const aus = execFileSync("sh", ["-c", 'sox -R "$1" -n stats 2>&1', "sh", datei], { encoding: "utf8" });
+  const werte = new Map<string, number>();
+  for (const zeile of aus.split("\n")) {
+    const m = zeile.match(/^(.+?)\s{2,}(-?[\d.]+|-inf)/);
+    if (m?.[1] && m[2]) werte.set(m[1].trim(), m[2] === "-inf" ? -Infinity : Number(m[2]));
+  }
+  return werte;
+}
+
+/** Seconds of silence at the start and the end of a decoded recording. */
+function raender(wav: string, arbeit: string): [number, number] {
+  const gesamt = Number(execFileSync("soxi", ["-D", wav], { encoding: "utf8" }));
+  const vorn = join(arbeit, "vorn.wav");
+  const hinten = join(arbeit, "hinten.wav");
+  execFileSync("sox", ["-R", wav, vorn, "silence", "1", "0.005", SCHWELLE]);
+  execFileSync("sox", ["-R", wav, hinten, "reverse", "silence", "1", "0.005", SCHWELLE]);
+  return [gesamt - Number(execFileSync("soxi", ["-D", vorn], { encoding: "utf8" })), gesamt - Number(execFileSync("soxi", ["-D", hinten], { encoding: "utf8" }))];
+}
+
+function aufnehmen(pfad: string, arbeit: string, id: string, gesprochen: string): string {
+  const roh = join(arbeit, "roh.wav");
+  const sauber = join(arbeit, "sauber.wav");
+  const gedaempft = join(arbeit, "gedaempft.wav");
+  const fertig = join(arbeit, "fertig.wav");
+  const mp3 = join(arbeit, id + ".mp3");
+  espeak(pfad, ["-a", String(AMPLITUDE), "-s", String(TEMPO), "-w", roh, gesprochen]);
+  // Rumble off, edges trimmed to the voice and padded with a short, even silence.
+  execFileSync("sox", ["-R", roh, sauber, "highpass", "70", "silence", "1", "0.005", SCHWELLE, "reverse", "silence", "1", "0.005", SCHWELLE, "reverse", "pad", String(STILLE_VORN), String(STILLE_HINTEN)]);
+  // Every line at the same loudness: brought to a level 6 dB below the target, its
+  // rare sharp peaks caught by a limiter, then lifted to the target.
+  const rms = stats(sauber).get("RMS lev dB") ?? -Infinity;
+  if (!Number.isFinite(rms)) throw new Error(`${id}: keine Stimme`);
+  execFileSync("sox", ["-R", sauber, gedaempft, "gain", (ZIEL_RMS - 6 - rms).toFixed(2), ...BEGRENZER, "gain", "6"]);
+  // Should a peak still stand too high, the whole line comes down by the excess.
+  const spitze = stats(gedaempft).get("Pk lev dB") ?? 0;
+  execFileSync("sox", ["-R", gedaempft, "-b", "16", fertig, "gain", Math.min(0, HOECHSTER_PEGEL - spitze).toFixed(2)]);
+  execFileSync("lame", [...LAME, fertig, mp3]);
+  // The encoder's result is decoded again and checked before it is kept.
+  const zurueck = join(arbeit, "zurueck.wav");
+  execFileSync("mpg123", ["-q", "-w", zurueck, mp3]);
+  const [vorn, hinten] = raender(zurueck, arbeit);
+  const probe = stats(zurueck);
+  if (vorn > 0.15 || hinten > 0.15) throw new Error(`${id}: Stille ${vorn.toFixed(3)} s / ${hinten.toFixed(3)} s`);
+  if ((probe.get("Pk lev dB") ?? 0) >= -0.1) throw new Error(`${id}: übersteuert`);
+  const bericht = `${id}: ${(Number(execFileSync("soxi", ["-D", zurueck], { encoding: "utf8" }))).toFixed(2)} s, RMS ${(probe.get("RMS lev dB") ?? 0).toFixed(1)} dB, Spitze ${(probe.get("Pk lev dB") ?? 0).toFixed(1)} dB, Ränder ${Math.round(vorn * 1000)}/${Math.round(hinten * 1000)} ms`;
+  copyFileSync(mp3, join(ZIEL, id + ".mp3"));
+  unlinkSync(mp3);
+  return bericht;
+}
+
+function main(): void {
+  const alle = process.argv.includes("--alle");
+  const nurPhoneme = process.argv.includes("--phoneme");
+  const zeilen = aufnahmeListe();
+  const arbeit = mkdtempSync(join(tmpdir(), "mumpel-stimme-"));
+  try {
+    const pfad = datenOrdner(arbeit);
+    if (nurPhoneme) {
+      for (const z of zeilen) {
+        console.log(`${z.id}\n  ${z.text}\n  ${espeak(pfad, ["-q", "-x", sprechtext(z.text)]).replace(/\s+/g, " ").trim()}`);
+      }
+      return;
+    }
+    mkdirSync(ZIEL, { recursive: true });
+    const alt = verzeichnisLesen();
+    const neu: Record<string, Eintrag> = {};
+    let gemacht = 0;
+    for (const z of zeilen) {
+      const gesprochen = sprechtext(z.text);
+      const schluessel = schluesselFuer(gesprochen);
+      const datei = join(ZIEL, z.id + ".mp3");
+      if (!alle && alt[z.id]?.schluessel === schluessel && existsSync(datei)) {
+        neu[z.id] = { text: z.text, schluessel };
+        continue;
+      }
+      console.log(aufnehmen(pfad, arbeit, z.id, gesprochen));
+      neu[z.id] = { text: z.text, schluessel };
+      gemacht++;
+    }
+    // Recordings of lines that left the catalog go with them.
+    const bekannt = new Set(zeilen.map((z) => z.id + ".mp3"));
+    for (const datei of readdirSync(ZIEL)) {
+      if (datei.endsWith(".mp3") && !bekannt.has(datei)) {
+        rmSync(join(ZIEL, datei));
+        console.log(`entfernt: ${datei}`);
+      }
+    }
+    const text = JSON.stringify(neu, null, 2) + "\n";
+    if (!existsSync(VERZEICHNIS) || readFileSync(VERZEICHNIS, "utf8") !== text) writeFileSync(VERZEICHNIS, text);
+    console.log(`${gemacht} von ${zeilen.length} Zeilen aufgenommen.`);
+  } finally {
+    rmSync(arbeit, { recursive: true, force: true });
+  }
+}
+
+main();
