@@ -40,3 +40,26 @@ export const KIND_SCHLUESSEL = [
   MODUS,
   ABSCHRIFTTEXT,
 ] as const;
+
+/**
+ * The ten record keys that existed before child profiles, in the order they are taken over.
+ * Back then they lived in the page's local storage exactly like this, without a child's id.
+ */
+export const ALTE_SCHLUESSEL = [
+  EINSTELLUNGEN,
+  FORTSCHRITT,
+  EIGENE_TEXTE,
+  STATISTIK,
+  TEMPO,
+  WACHSTUM,
+  REKORD_APM,
+  LEKTION,
+  MODUS,
+  ABSCHRIFTTEXT,
+] as const;
+
+/** Every key the program writes begins with this prefix. */
+export const PRAEFIX = "klackerlo:";
+
+/** In local storage, a child's keys begin with this prefix, then the id and a colon. */
+export const KIND_PRAEFIX = "klackerlo:kind:";

@@ -12,7 +12,32 @@ let gesetzt: Speicher | null = null;
 /** The storage of the child who practises now; the page's local storage until one is set. */
 export function aktiverSpeicher(): Speicher {
   if (gesetzt != null) return gesetzt;
+  return lokalerSpeicher();
+}
+
+/** The page's local storage; outside any page a storage that keeps nothing. */
+export function lokalerSpeicher(): Speicher {
   return (globalThis as { localStorage?: Speicher }).localStorage ?? LEER;
+}
+
+/** A storage that collects changes and writes them back later, such as a child's store file. */
+export interface Wegschreibend {
+  /** Writes every pending change back; resolves once it is saved or has failed. */
+  wegschreiben(): Promise<void>;
+}
+
+/**
+ * Waits until the pending changes of a storage are written back. Storages that write at once
+ * have nothing pending; this resolves for them straight away and never rejects.
+ */
+export async function wegschreibenAbwarten(speicher: Speicher = aktiverSpeicher()): Promise<void> {
+  const kandidat = speicher as Partial<Wegschreibend>;
+  if (typeof kandidat.wegschreiben !== "function") return;
+  try {
+    await kandidat.wegschreiben();
+  } catch {
+    // A failed write-back keeps its keys for the next one; nothing to report here.
+  }
 }
 
 /** Sets the active storage for the rest of the page life. */

@@ -1,0 +1,188 @@
+// The backend inside the host: the profile list and each child's data in store files, the
+// child's data mirrored in memory and written back in batches.
+import type { KinderAblage, Store, StoreClient } from "./ablage.js";
+import { storeOptionen } from "./ablage.js";
+import { KINDER } from "./schluessel.js";
+import type { Speicher, Wegschreibend } from "./speicher.js";
+import { ZwischenSpeicher } from "./zwischenspeicher.js";
+
+/** Name of the store file that holds the profile list. */
+export const LISTEN_DATEI = "klackerlo.json";
+
+/** Milliseconds after the last change of a burst before it is written back. */
+export const WARTEZEIT_MS = 250;
+
+/** A one-shot timer, passed in so that the batching can run without a page. */
+export interface Wecker {
+  /** Calls `rueckruf` once after `ms` milliseconds and returns a handle for `abstellen`. */
+  stellen(ms: number, rueckruf: () => void): unknown;
+  /** Cancels a pending call. */
+  abstellen(handle: unknown): void;
+}
+
+/** What the file backend needs from its page: a timer and the moment the page is left. */
+export interface DateiUmgebung {
+  wecker: Wecker;
+  /** Registers a callback for the moments the page is hidden or unloaded; never removed. */
+  beimVerlassen(rueckruf: () => void): void;
+}
+
+// Ids become part of a file name; only letters and digits keep that name inside the data
+// directory, whatever a damaged or foreign profile list holds.
+const SICHERE_ID = /^[a-z0-9]+$/;
+
+/** The store file name of a child; refuses ids that could point outside the data directory. */
+export function kindDateiname(id: string): string {
+  if (!SICHERE_ID.test(id)) throw new Error("Ungültige Kind-Id: " + JSON.stringify(id));
+  return `kind-${id}.json`;
+}
+
+/** A child's storage inside the host: an in-memory mirror of its store file, written back in batches. */
+export class DateiKindSpeicher implements Speicher, Wegschreibend {
+  /** The child's store, opened without automatic saving. */
+  readonly store: Store;
+  /** The child's data, always current. */
+  readonly zwischen: ZwischenSpeicher;
+  /** Keys changed since the last write-back took its batch, in insertion order. */
+  readonly geaendert = new Set<string>();
+  private readonly wecker: Wecker;
+  private timer: { handle: unknown } | null = null;
+  // The write-back in flight; the next one sends only after it, so commands reach the store
+  // one at a time and waiting for the latest write-back waits for all before it.
+  private laufend: Promise<void> = Promise.resolve();
+
+  /** A mirror over the given store holding the given text values. */
+  constructor(store: Store, daten: Iterable<[string, string]>, wecker: Wecker) {
+    this.store = store;
+    this.wecker = wecker;
+    this.zwischen = new ZwischenSpeicher(daten, () => {
+      this.timerAbstellen();
+      this.timer = { handle: this.wecker.stellen(WARTEZEIT_MS, () => void this.wegschreiben()) };
+    });
+  }
+
+  /** The child's value under the key, from memory. */
+  getItem(schluessel: string): string | null {
+    return this.zwischen.getItem(schluessel);
+  }
+
+  /** Sets the value in memory and marks the key for the next write-back. */
+  setItem(schluessel: string, wert: string): void {
+    this.geaendert.add(schluessel);
+    this.zwischen.setItem(schluessel, wert);
+  }
+
+  /** Removes the key in memory and marks it for the next write-back. */
+  removeItem(schluessel: string): void {
+    this.geaendert.add(schluessel);
+    this.zwischen.removeItem(schluessel);
+  }
+
+  /** All pairs (key, text) of the child's data in insertion order. */
+  eintraege(): Array<[string, string]> {
+    return this.zwischen.eintraege();
+  }
+
+  /**
+   * Writes the changed keys to the store, one awaited command per key, then saves once.
+   * Resolves when this write-back and every one before it has finished; never rejects.
+   */
+  wegschreiben(): Promise<void> {
+    this.timerAbstellen();
+    // The batch is taken before anything is awaited, so an overlapping write-back sends only
+    // what changed after this one.
+    const stapel = [...this.geaendert];
+    this.geaendert.clear();
+    const fertig = this.laufend.then(() => this.senden(stapel));
+    this.laufend = fertig;
+    return fertig;
+  }
+
+  private async senden(stapel: string[]): Promise<void> {
+    if (stapel.length === 0) return;
+    try {
+      for (const schluessel of stapel) {
+        const wert = this.zwischen.getItem(schluessel);
+        if (wert == null) await this.store.delete(schluessel);
+        else await this.store.set(schluessel, wert);
+      }
+      await this.store.save();
+    } catch {
+      // Nothing the child did may be lost because one command failed: the whole batch goes
+      // back into the set, ahead of what changed meanwhile, and is sent with the next change
+      // or the next time the page is left.
+      const spaeter = [...this.geaendert];
+      this.geaendert.clear();
+      for (const schluessel of [...stapel, ...spaeter]) this.geaendert.add(schluessel);
+    }
+  }
+
+  private timerAbstellen(): void {
+    if (this.timer == null) return;
+    this.wecker.abstellen(this.timer.handle);
+    this.timer = null;
+  }
+}
+
+/** The backend over the host's store service: "klackerlo.json" and one file per child. */
+export class DateiAblage implements KinderAblage {
+  /** The profile-list store, kept for the page life. */
+  readonly listenStore: Store;
+  private readonly client: StoreClient;
+  private readonly umgebung: DateiUmgebung;
+
+  /** A backend over an opened profile-list store. */
+  constructor(listenStore: Store, client: StoreClient, umgebung: DateiUmgebung) {
+    this.listenStore = listenStore;
+    this.client = client;
+    this.umgebung = umgebung;
+  }
+
+  /** Opens "klackerlo.json" through the client and returns the backend over it. */
+  static async oeffnen(client: StoreClient, umgebung: DateiUmgebung): Promise<DateiAblage> {
+    const store = await client.load(LISTEN_DATEI, storeOptionen());
+    return new DateiAblage(store, client, umgebung);
+  }
+
+  /** The profile-list text, or null when absent (or not a text). */
+  async kinderLesen(): Promise<string | null> {
+    const wert = await this.listenStore.get(KINDER);
+    return typeof wert === "string" ? wert : null;
+  }
+
+  /** Sets the profile list and saves its file before completing. */
+  async kinderSchreiben(json: string): Promise<void> {
+    await this.listenStore.set(KINDER, json);
+    await this.listenStore.save();
+  }
+
+  /** Opens the child's file, mirrors its text values and writes changes back in batches. */
+  async kindOeffnen(id: string): Promise<DateiKindSpeicher> {
+    const store = await this.kindStore(id);
+    const daten: Array<[string, string]> = [];
+    for (const [schluessel, wert] of await store.entries()) {
+      // Values of any other JSON type are not the program's; they stay in the file untouched.
+      if (typeof wert === "string") daten.push([schluessel, wert]);
+    }
+    const speicher = new DateiKindSpeicher(store, daten, this.umgebung.wecker);
+    this.umgebung.beimVerlassen(() => void speicher.wegschreiben());
+    return speicher;
+  }
+
+  /** One text value of the child's file, or null. */
+  async kindEintrag(id: string, schluessel: string): Promise<string | null> {
+    const wert = await (await this.kindStore(id)).get(schluessel);
+    return typeof wert === "string" ? wert : null;
+  }
+
+  /** Empties the child's file and saves it; the file stays as "{}". */
+  async kindLoeschen(id: string): Promise<void> {
+    const store = await this.kindStore(id);
+    await store.clear();
+    await store.save();
+  }
+
+  private kindStore(id: string): Promise<Store> {
+    return this.client.load(kindDateiname(id), storeOptionen());
+  }
+}

@@ -1,0 +1,161 @@
+// The chooser: a child picks its profile, creates one or deletes one.
+import type { KinderAblage } from "./ablage.js";
+import { el, element } from "./el.dom.js";
+import { NAME_LAENGE, type Kind, type Kinderliste } from "./kind.js";
+import { kindBild } from "./kindbild.js";
+import { loeschenBestaetigen } from "./loeschen.dom.js";
+import { seiteNeuLaden } from "./neuladen.dom.js";
+import { AKTIVES_KIND } from "./schluessel.js";
+import { entfernen, lesen } from "./speicher.js";
+import { sitzung } from "./sitzung.dom.js";
+
+/** The chooser's result: the chosen or new child, and whether it was created here. */
+export interface Auswahl {
+  kind: Kind;
+  neu: boolean;
+}
+
+/** The picture every card shows until the child's own stage has been read. */
+const ERSTES_BILD = "/mumpel/stufe-0.webp";
+
+/** Shows the chooser for the list and completes once a child is picked or created. */
+export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise<Auswahl> {
+  const abschnitt = element("kinderwahl");
+  const titel = element("kinderwahl-titel");
+  const karten = element("kinderwahl-liste");
+  const formular = element<HTMLFormElement>("kinderwahl-neu");
+  const feld = element<HTMLInputElement>("kinderwahl-name");
+  const los = formular.querySelector<HTMLButtonElement>('button[type="submit"]');
+
+  const ersteNutzung = liste.kinder.length === 0;
+  titel.textContent = ersteNutzung ? "Hallo! Wie heißt du?" : "Wer übt jetzt?";
+  feld.maxLength = NAME_LAENGE;
+  feld.placeholder = ersteNutzung ? "Dein Name" : "Neues Kind";
+  if (los != null) los.textContent = ersteNutzung ? "Los geht's" : "Kind hinzufügen";
+  karten.replaceChildren();
+  karten.hidden = ersteNutzung;
+
+  return new Promise((fertig) => {
+    // One chooser per page life: its listeners end with its answer.
+    const ende = new AbortController();
+    // While a profile is being written or deleted, further clicks wait, so one submit can
+    // never create two children.
+    let beschaeftigt = false;
+    const abschliessen = (auswahl: Auswahl): void => {
+      if (ende.signal.aborted) return;
+      ende.abort();
+      fertig(auswahl);
+    };
+
+    const loeschen = async (kind: Kind, karte: HTMLElement): Promise<void> => {
+      if (beschaeftigt || ende.signal.aborted) return;
+      beschaeftigt = true;
+      try {
+        if (!(await loeschenBestaetigen(kind))) return;
+        await ablage.kindLoeschen(kind.id);
+        liste.entfernen(kind.id);
+        await ablage.kinderSchreiben(liste.alsJson());
+        if (lesen(sitzung(), AKTIVES_KIND) === kind.id) entfernen(sitzung(), AKTIVES_KIND);
+        karte.remove();
+        if (liste.kinder.length === 0) await seiteNeuLaden();
+      } catch {
+        // The backend failed; the card stays and nothing is shown.
+      } finally {
+        beschaeftigt = false;
+      }
+    };
+
+    for (const kind of liste.kinder) {
+      const karte = karteBauen(kind, ende.signal, {
+        waehlen: () => {
+          if (!beschaeftigt) abschliessen({ kind, neu: false });
+        },
+        loeschen: () => void loeschen(kind, karte),
+      });
+      karten.append(karte);
+      const bild = karte.querySelector("img");
+      // Pictures arrive in any order; each replaces only its own card's picture.
+      void kindBild((schluessel) => ablage.kindEintrag(kind.id, schluessel)).then((quelle) => {
+        if (bild != null) bild.src = quelle;
+      });
+    }
+
+    formular.addEventListener(
+      "submit",
+      (ereignis) => {
+        ereignis.preventDefault();
+        if (beschaeftigt) return;
+        const name = feld.value.trim();
+        if (name === "") {
+          feld.focus();
+          return;
+        }
+        beschaeftigt = true;
+        const kind = liste.anlegen(name);
+        ablage.kinderSchreiben(liste.alsJson()).then(
+          () => abschliessen({ kind, neu: true }),
+          () => {
+            // The list was not written: the child must not linger in memory, or the next
+            // try would store it twice.
+            liste.entfernen(kind.id);
+            beschaeftigt = false;
+          },
+        );
+      },
+      { signal: ende.signal },
+    );
+
+    abschnitt.hidden = false;
+    if (ersteNutzung) feld.focus();
+  });
+}
+
+interface KartenAktionen {
+  waehlen(): void;
+  loeschen(): void;
+}
+
+function karteBauen(kind: Kind, signal: AbortSignal, aktionen: KartenAktionen): HTMLElement {
+  const knopf = el(
+    "button",
+    { type: "button", class: "kind-knopf" },
+    el("img", { src: ERSTES_BILD, alt: "", width: "120", height: "144" }),
+    el("span", { class: "kind-knopf-name" }, kind.name),
+  );
+  const beschriftung = kind.name + " löschen";
+  const weg = el(
+    "button",
+    { type: "button", class: "kind-loeschen", "aria-label": beschriftung, title: beschriftung },
+    muelleimer(),
+  );
+  knopf.addEventListener("click", () => aktionen.waehlen(), { signal });
+  weg.addEventListener("click", () => aktionen.loeschen(), { signal });
+  return el("li", { class: "kind-karte" }, knopf, weg);
+}
+
+const SVG = "http://www.w3.org/2000/svg";
+
+// An 18 × 18 trash can drawn in the current text colour; decoration only.
+function muelleimer(): SVGSVGElement {
+  const svg = document.createElementNS(SVG, "svg");
+  for (const [name, wert] of Object.entries({
+    width: "18",
+    height: "18",
+    viewBox: "0 0 24 24",
+    fill: "none",
+    stroke: "currentColor",
+    "stroke-width": "2",
+    "stroke-linecap": "round",
+    "stroke-linejoin": "round",
+    "aria-hidden": "true",
+    focusable: "false",
+  })) {
+    svg.setAttribute(name, wert);
+  }
+  for (const d of ["M4 7h16", "M10 11v6", "M14 11v6", "M6 7l1 12a2 2 0 0 0 2 2h6a2 2 0 0 0 2-2l1-12", "M9 7V4h6v3"]) {
+    const pfad = document.createElementNS(SVG, "path");
+    pfad.setAttribute("d", d);
+    svg.append(pfad);
+  }
+  return svg;
+}

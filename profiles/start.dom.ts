@@ -1,0 +1,88 @@
+// The start flow of every page life: find out who practises, open that child's storage,
+// make it the active storage, and only then load the practice screen.
+import type { KinderAblage, StoreClient } from "./ablage.js";
+import { altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
+import { BrowserAblage } from "./browserablage.dom.js";
+import { DateiAblage } from "./dateiablage.js";
+import { imHost } from "./host.js";
+import { Kinderliste, type Kind } from "./kind.js";
+import { kinderWaehlen } from "./kinderwahl.dom.js";
+import { seiteNeuLaden } from "./neuladen.dom.js";
+import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "./schluessel.js";
+import { sitzung } from "./sitzung.dom.js";
+import { aktiverSpeicherSetzen, entfernen, lesen, schreiben, wegschreibenAbwarten } from "./speicher.js";
+import { seitenUmgebung } from "./umgebung.dom.js";
+
+declare global {
+  /** Called by the host before it closes the window; resolves once pending changes are saved. */
+  var klackerloVorDemSchliessen: (() => Promise<void>) | undefined;
+}
+
+/** What the start flow needs from the document around it. */
+export interface StartOptionen {
+  /** Loads and shows the practice screen; called once the child's storage is active. */
+  bildschirmLaden(): Promise<unknown>;
+  /** The host's store client; only asked for inside the host. */
+  storeClient(): Promise<StoreClient>;
+}
+
+/** Opens the backend: store files inside the host, local storage otherwise. */
+export async function ablageWaehlen(storeClient: () => Promise<StoreClient>): Promise<KinderAblage> {
+  if (!imHost()) return new BrowserAblage();
+  return DateiAblage.oeffnen(await storeClient(), seitenUmgebung());
+}
+
+/** Runs the start flow of this page life: the chooser when asked for, else the normal start. */
+export function seiteStarten(optionen: StartOptionen): Promise<void> {
+  if (lesen(sitzung(), AUSWAHL_ZEIGEN) === "1") {
+    entfernen(sitzung(), AUSWAHL_ZEIGEN);
+    return neuWaehlen(optionen);
+  }
+  return starten(optionen);
+}
+
+/** The normal start: the session's child, the only child, or the chooser's answer. */
+export async function starten(optionen: StartOptionen): Promise<void> {
+  const ablage = await ablageWaehlen(optionen.storeClient);
+  const liste = Kinderliste.ausJson(await ablage.kinderLesen());
+
+  const sitzungsId = lesen(sitzung(), AKTIVES_KIND);
+  let kind: Kind | undefined = sitzungsId == null ? undefined : liste.finden(sitzungsId);
+  let neu = false;
+  // A household with one child never sees the chooser at start.
+  if (kind == null && liste.kinder.length === 1) kind = liste.kinder[0];
+  if (kind == null) ({ kind, neu } = await kinderWaehlen(ablage, liste));
+
+  const speicher = await ablage.kindOeffnen(kind.id);
+  // Data from before profiles goes only to the very first child, created right now.
+  if (neu && liste.kinder.length === 1 && altdatenVorhanden()) altdatenUebernehmen(speicher);
+  aktiverSpeicherSetzen(speicher);
+  if (imHost()) globalThis.klackerloVorDemSchliessen = () => wegschreibenAbwarten(speicher);
+  schreiben(sitzung(), AKTIVES_KIND, kind.id);
+
+  document.getElementById("kinderwahl")?.setAttribute("hidden", "");
+  const name = document.getElementById("kind-name");
+  if (name != null) name.textContent = kind.name;
+  const wechseln = document.getElementById("kind-wechseln");
+  if (wechseln != null) {
+    let einmal = false;
+    wechseln.addEventListener("click", () => {
+      if (einmal) return;
+      einmal = true;
+      entfernen(sitzung(), AKTIVES_KIND);
+      schreiben(sitzung(), AUSWAHL_ZEIGEN, "1");
+      void seiteNeuLaden(speicher);
+    });
+  }
+
+  await optionen.bildschirmLaden();
+}
+
+/** The start after a switch request: always the chooser, then a reload into the chosen child. */
+export async function neuWaehlen(optionen: StartOptionen): Promise<void> {
+  const ablage = await ablageWaehlen(optionen.storeClient);
+  const liste = Kinderliste.ausJson(await ablage.kinderLesen());
+  const { kind } = await kinderWaehlen(ablage, liste);
+  schreiben(sitzung(), AKTIVES_KIND, kind.id);
+  await seiteNeuLaden();
+}
