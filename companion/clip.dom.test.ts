@@ -1,0 +1,175 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { seitenKlang } from "./clip.dom.js";
+import { Stimme } from "./stimme.dom.js";
+
+/** Just enough of an audio element: volume, source, play and pause, and its events. */
+class FakeAudio extends EventTarget {
+  volume = 1;
+  src = "";
+  preload = "";
+  play = vi.fn(() => Promise.resolve());
+  pause = vi.fn();
+}
+
+let audios: FakeAudio[];
+let offeneUrls: Set<string>;
+let fetchAntwort: (pfad: string, signal: AbortSignal) => Promise<Response>;
+
+/** Lets pending promise callbacks run. */
+const warten = () => new Promise<void>((fertig) => setTimeout(fertig, 0));
+
+beforeEach(() => {
+  audios = [];
+  offeneUrls = new Set();
+  let zaehler = 0;
+  fetchAntwort = () => Promise.resolve(new Response(new Uint8Array([1, 2, 3]), { status: 200 }));
+  vi.stubGlobal("document", {
+    createElement: (tag: string) => {
+      expect(tag).toBe("audio");
+      const audio = new FakeAudio();
+      audios.push(audio);
+      return audio;
+    },
+  });
+  vi.stubGlobal("fetch", (pfad: string, init: RequestInit) => fetchAntwort(pfad, init.signal as AbortSignal));
+  vi.spyOn(URL, "createObjectURL").mockImplementation((blob) => {
+    expect((blob as Blob).type).toBe("audio/mpeg");
+    const url = "blob:klang-" + ++zaehler;
+    offeneUrls.add(url);
+    return url;
+  });
+  vi.spyOn(URL, "revokeObjectURL").mockImplementation((url) => void offeneUrls.delete(url));
+});
+
+afterEach(() => {
+  vi.unstubAllGlobals();
+  vi.restoreAllMocks();
+});
+
+function audio(i = 0): FakeAudio {
+  const a = audios[i];
+  if (a === undefined) throw new Error("no audio element " + i);
+  return a;
+}
+
+describe("seitenKlang", () => {
+  it("plays the fetched recording from an object URL and releases it at the end", async () => {
+    const gefragt: string[] = [];
+    fetchAntwort = (pfad) => {
+      gefragt.push(pfad);
+      return Promise.resolve(new Response(new Uint8Array([1]), { status: 200 }));
+    };
+    const klang = seitenKlang("/stimme/lauf-rund-1.mp3");
+    const ende = vi.fn();
+    klang.beiEnde(ende);
+    klang.lautstaerke = 0.4;
+    await klang.abspielen();
+    expect(gefragt).toEqual(["/stimme/lauf-rund-1.mp3"]);
+    expect(audio().src).toBe("blob:klang-1");
+    expect(audio().volume).toBe(0.4);
+    expect(audio().play).toHaveBeenCalledOnce();
+    audio().dispatchEvent(new Event("ended"));
+    expect(ende).toHaveBeenCalledOnce();
+    expect(offeneUrls.size).toBe(0);
+  });
+
+  it.each([
+    ["a missing file", () => Promise.resolve(new Response("", { status: 404 }))],
+    ["a failed request", () => Promise.reject(new TypeError("Load failed"))],
+  ])("reports %s as the clip's error and refuses to play", async (_fall, antwort) => {
+    fetchAntwort = antwort;
+    const klang = seitenKlang("/stimme/fehlt.mp3");
+    const fehler = vi.fn();
+    klang.beiFehler(fehler);
+    await expect(klang.abspielen()).rejects.toThrow();
+    expect(fehler).toHaveBeenCalledOnce();
+    expect(audio().play).not.toHaveBeenCalled();
+    expect(URL.createObjectURL).not.toHaveBeenCalled();
+  });
+
+  it("reports a recording that does not decode once and releases its URL", async () => {
+    const klang = seitenKlang("/stimme/kaputt.mp3");
+    const fehler = vi.fn();
+    klang.beiFehler(fehler);
+    await klang.abspielen();
+    audio().dispatchEvent(new Event("error"));
+    audio().dispatchEvent(new Event("error"));
+    expect(fehler).toHaveBeenCalledOnce();
+    expect(offeneUrls.size).toBe(0);
+  });
+
+  it("stays quiet once paused, before or after its recording arrived", async () => {
+    let abgebrochen = false;
+    fetchAntwort = (_pfad, signal) =>
+      new Promise((_ok, nein) => {
+        signal.addEventListener("abort", () => {
+          abgebrochen = true;
+          nein(new DOMException("aborted", "AbortError"));
+        });
+      });
+    const frueh = seitenKlang("/stimme/a.mp3");
+    const fehler = vi.fn();
+    frueh.beiFehler(fehler);
+    const spielen = frueh.abspielen();
+    frueh.anhalten();
+    await expect(spielen).rejects.toThrow();
+    expect(abgebrochen).toBe(true);
+    expect(fehler).not.toHaveBeenCalled();
+    expect(audio(0).play).not.toHaveBeenCalled();
+
+    fetchAntwort = () => Promise.resolve(new Response(new Uint8Array([1]), { status: 200 }));
+    const spaet = seitenKlang("/stimme/b.mp3");
+    const ende = vi.fn();
+    spaet.beiFehler(fehler);
+    spaet.beiEnde(ende);
+    await spaet.abspielen();
+    spaet.anhalten();
+    expect(audio(1).pause).toHaveBeenCalledOnce();
+    expect(offeneUrls.size).toBe(0);
+    audio(1).dispatchEvent(new Event("error"));
+    audio(1).dispatchEvent(new Event("ended"));
+    expect(fehler).not.toHaveBeenCalled();
+    expect(ende).not.toHaveBeenCalled();
+  });
+
+  it("keeps the volume within 0 to 1", () => {
+    const klang = seitenKlang("/stimme/a.mp3");
+    klang.lautstaerke = 1.5;
+    expect(audio().volume).toBe(1);
+    klang.lautstaerke = -0.1;
+    expect(audio().volume).toBe(0);
+    klang.lautstaerke = Number.NaN;
+    expect(audio().volume).toBe(0);
+  });
+});
+
+describe("the page's Stimme", () => {
+  it("uses the page's clips by default and does not mark a line cut off while loading as missing", async () => {
+    fetchAntwort = (pfad, signal) =>
+      pfad.endsWith("lauf-rund-1.mp3")
+        ? new Promise((_ok, nein) => signal.addEventListener("abort", () => nein(new Error("abort"))))
+        : Promise.resolve(new Response(new Uint8Array([1]), { status: 200 }));
+    const stimme = new Stimme({ an: true, lautstaerke: 0.8 });
+    expect(stimme.sagen("lauf-rund-1")).toBe(true);
+    expect(stimme.sagen("lauf-rund-2")).toBe(true);
+    await warten();
+    expect(stimme.fehlend.size).toBe(0);
+    expect(audio(1).play).toHaveBeenCalledOnce();
+    expect(stimme.sagen("lauf-rund-1")).toBe(true);
+  });
+
+  it("marks a line whose recording is missing and does not fetch it again", async () => {
+    let abrufe = 0;
+    fetchAntwort = () => {
+      abrufe++;
+      return Promise.resolve(new Response("", { status: 404 }));
+    };
+    const stimme = new Stimme({ an: true, lautstaerke: 0.8 });
+    stimme.sagen("gruss-erst-1");
+    await warten();
+    expect(stimme.fehlend.has("gruss-erst-1")).toBe(true);
+    expect(stimme.laeuft).toBeNull();
+    expect(stimme.sagen("gruss-erst-1")).toBe(false);
+    expect(abrufe).toBe(1);
+  });
+});
