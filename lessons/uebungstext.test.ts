@@ -64,11 +64,21 @@ describe("uebungstext of the key lessons", () => {
     },
   );
 
-  it("keeps x and the point of \"xp\" inside its four opening groups", () => {
+  it.each([
+    ["xp", /[x.]/],
+    ["ys", /[y-]/],
+  ])("keeps the new keys of %s, which no practice word holds, inside its four opening groups", (id, neue) => {
     for (const saat of SAATEN) {
-      const teile = uebungstext(lektionFuer("xp"), 140, gesaet(saat)).split(" ");
-      expect(teile.slice(4).join(" ")).not.toMatch(/[x.]/);
+      const teile = uebungstext(lektionFuer(id), 140, gesaet(saat)).split(" ");
+      expect(teile.slice(4).join(" ")).not.toMatch(neue);
     }
+  });
+
+  it("draws the words of \"ck\", where a single word holds a new key, from all usable words alike", () => {
+    const woerter = SAATEN.flatMap((saat) => uebungstext(lektionFuer("ck"), 140, gesaet(saat)).split(" ").slice(4));
+    expect(woerter.filter((wort) => /[c,]/.test(wort)).every((wort) => wort === "decke")).toBe(true);
+    // One word in 45 would be "decke"; a pool of that word alone would give it three times in four.
+    expect(woerter.filter((wort) => wort === "decke").length / woerter.length).toBeLessThan(0.1);
   });
 
   it("leans towards words with a new key", () => {

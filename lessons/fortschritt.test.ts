@@ -1,0 +1,179 @@
+import { describe, expect, it } from "vitest";
+import { FORTSCHRITT } from "../profiles/schluessel.js";
+import { type Speicher, aktiverSpeicherSetzen } from "../profiles/speicher.js";
+import { Fortschritt, LEKTIONEN, lektionFuer, zielFuer } from "./index.js";
+
+function speicher(werte: Record<string, string> = {}): Speicher & { werte: Map<string, string> } {
+  const karte = new Map(Object.entries(werte));
+  return {
+    werte: karte,
+    getItem: (k) => karte.get(k) ?? null,
+    setItem: (k, v) => void karte.set(k, v),
+    removeItem: (k) => void karte.delete(k),
+  };
+}
+
+const kaputt: Speicher = {
+  getItem: () => {
+    throw new Error("gesperrt");
+  },
+  setItem: () => {
+    throw new Error("voll");
+  },
+  removeItem: () => {
+    throw new Error("gesperrt");
+  },
+};
+
+function mitBestanden(ids: readonly string[]): Fortschritt {
+  const fortschritt = new Fortschritt();
+  for (const id of ids) {
+    const lektion = lektionFuer(id);
+    fortschritt.buchen(lektion, lektion.ziel.apm, 1);
+  }
+  return fortschritt;
+}
+
+const grund = lektionFuer("grund");
+
+describe("naechste", () => {
+  it.each([
+    [[], "grund"],
+    [["grund", "ei", "wo"], "ru"],
+    [LEKTIONEN.map((l) => l.id), "schwaechen"],
+    [LEKTIONEN.slice(0, 16).map((l) => l.id), "schwaechen"],
+    [LEKTIONEN.slice(1).map((l) => l.id), "grund"],
+  ])("with %j passed suggests %s", (bestanden, erwartet) => {
+    expect(mitBestanden(bestanden).naechste(LEKTIONEN).id).toBe(erwartet);
+  });
+});
+
+describe("buchen", () => {
+  it.each([
+    [90, 0.97, true],
+    [200, 1, true],
+    [89.99, 1, false],
+    [1000, 0.9699, false],
+  ])("at %f keystrokes per minute and accuracy %f passes: %s", (apm, genauigkeit, bestanden) => {
+    const fortschritt = new Fortschritt();
+    expect(fortschritt.buchen(grund, apm, genauigkeit)).toBe(bestanden);
+    expect(fortschritt.fuer("grund").geschafft).toBe(bestanden);
+  });
+
+  it("answers true only for the first passing practice and never takes passing back", () => {
+    const fortschritt = new Fortschritt();
+    expect(fortschritt.buchen(grund, 96.4, 0.981)).toBe(true);
+    expect(fortschritt.buchen(grund, 120, 0.99)).toBe(false);
+    expect(fortschritt.buchen(grund, 50, 0.5)).toBe(false);
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 120, besteGenauigkeit: 0.99, laeufe: 3, geschafft: true });
+  });
+
+  it("keeps the best speed and the best accuracy apart and unrounded", () => {
+    const fortschritt = new Fortschritt();
+    fortschritt.buchen(grund, 80.4, 0.99);
+    fortschritt.buchen(grund, 89.6, 0.9);
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 89.6, besteGenauigkeit: 0.99, laeufe: 2, geschafft: false });
+  });
+
+  it("judges against the goal the lesson is handed with", () => {
+    const fortschritt = new Fortschritt();
+    const streng = { ...grund, ziel: zielFuer(grund, { grund: { apm: 200, genauigkeit: 0.9 } }) };
+    expect(fortschritt.buchen(streng, 150, 1)).toBe(false);
+    expect(fortschritt.buchen(streng, 200, 0.9)).toBe(true);
+  });
+
+  it("counts runs only when asked, while durchgang adds one and keeps the rest", () => {
+    const fortschritt = new Fortschritt();
+    // Three finished pieces count their runs as they finish; the evaluation counts none.
+    for (let i = 0; i < 3; i++) fortschritt.durchgang(grund);
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 0, besteGenauigkeit: 0, laeufe: 3, geschafft: false });
+    fortschritt.buchen(grund, 95, 0.98, false);
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 95, besteGenauigkeit: 0.98, laeufe: 3, geschafft: true });
+    fortschritt.durchgang(grund);
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 95, besteGenauigkeit: 0.98, laeufe: 4, geschafft: true });
+  });
+
+  it("hands out copies, so changing an answer changes nothing stored", () => {
+    const fortschritt = new Fortschritt();
+    fortschritt.fuer("grund").laeufe = 9;
+    fortschritt.durchgang(grund);
+    const eintrag = fortschritt.fuer("grund");
+    eintrag.geschafft = true;
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 0, besteGenauigkeit: 0, laeufe: 1, geschafft: false });
+  });
+});
+
+describe("stored form", () => {
+  const beispiel = '{"grund":{"besteApm":96.4,"besteGenauigkeit":0.981,"laeufe":7,"geschafft":true}}';
+
+  it("reads and writes the compact form unchanged", () => {
+    const fortschritt = Fortschritt.ausJson(beispiel);
+    expect(fortschritt.fuer("grund")).toEqual({ besteApm: 96.4, besteGenauigkeit: 0.981, laeufe: 7, geschafft: true });
+    expect(fortschritt.alsJson()).toBe(beispiel);
+    expect(new Fortschritt().alsJson()).toBe("{}");
+  });
+
+  it("drops every entry with a field of the wrong type and keeps the valid rest, unknown ids too", () => {
+    const gut = { besteApm: 100, besteGenauigkeit: 0.98, laeufe: 2, geschafft: false };
+    const text = JSON.stringify({
+      grund: { ...gut, geschafft: "ja" },
+      ei: { ...gut, laeufe: "3" },
+      ru: { besteApm: 1, besteGenauigkeit: 1, laeufe: 1 },
+      wo: null,
+      qp: [1, 2, 3],
+      vm: gut,
+      alt: { ...gut, extra: "egal" },
+    });
+    const fortschritt = Fortschritt.ausJson(text);
+    expect([...fortschritt.stand.keys()]).toEqual(["vm", "alt"]);
+    expect(fortschritt.fuer("grund").geschafft).toBe(false);
+    expect(JSON.parse(fortschritt.alsJson())).toEqual({ vm: gut, alt: gut });
+  });
+
+  it.each(["", "kein json", "null", "[]", "5", '"grund"'])("reads %j as an empty record", (text) => {
+    expect(Fortschritt.ausJson(text).stand.size).toBe(0);
+  });
+
+  it("keeps a member named like an object property as plain data", () => {
+    const text = '{"__proto__":{"besteApm":1,"besteGenauigkeit":1,"laeufe":1,"geschafft":true}}';
+    const fortschritt = Fortschritt.ausJson(text);
+    expect(fortschritt.fuer("__proto__").laeufe).toBe(1);
+    expect(fortschritt.alsJson()).toBe(text);
+  });
+});
+
+describe("speichern, laden and vergessen", () => {
+  it("saves under its key, loads it back and forgets it without touching a loaded record", () => {
+    const ablage = speicher();
+    const fortschritt = mitBestanden(["grund"]);
+    fortschritt.durchgang(lektionFuer("ei"));
+    fortschritt.speichern(ablage);
+    expect(ablage.werte.get(FORTSCHRITT)).toBe(fortschritt.alsJson());
+    const geladen = Fortschritt.laden(ablage);
+    expect(geladen.alsJson()).toBe(fortschritt.alsJson());
+    Fortschritt.vergessen(ablage);
+    expect(ablage.werte.has(FORTSCHRITT)).toBe(false);
+    expect(geladen.fuer("grund").geschafft).toBe(true);
+    expect(Fortschritt.laden(ablage).stand.size).toBe(0);
+  });
+
+  it("uses the storage that is active at the time of each call", () => {
+    const erste = speicher();
+    const zweite = speicher({ [FORTSCHRITT]: '{"ei":{"besteApm":1,"besteGenauigkeit":1,"laeufe":4,"geschafft":false}}' });
+    aktiverSpeicherSetzen(erste);
+    mitBestanden(["grund"]).speichern();
+    expect(Fortschritt.laden().fuer("grund").geschafft).toBe(true);
+    aktiverSpeicherSetzen(zweite);
+    expect(Fortschritt.laden().fuer("ei").laeufe).toBe(4);
+    Fortschritt.vergessen();
+    expect(zweite.werte.size).toBe(0);
+    expect(erste.werte.has(FORTSCHRITT)).toBe(true);
+  });
+
+  it("swallows storage errors and loads an empty record from a failing or empty storage", () => {
+    expect(() => mitBestanden(["grund"]).speichern(kaputt)).not.toThrow();
+    expect(() => Fortschritt.vergessen(kaputt)).not.toThrow();
+    expect(Fortschritt.laden(kaputt).stand.size).toBe(0);
+    expect(Fortschritt.laden(speicher({ [FORTSCHRITT]: "" })).stand.size).toBe(0);
+  });
+});
