@@ -1,0 +1,93 @@
+import { describe, expect, it } from "vitest";
+import { EIGENE_TEXTE } from "../profiles/schluessel.js";
+import type { Speicher } from "../profiles/speicher.js";
+import { EigeneTexte, neueId } from "./eigene-texte.js";
+
+function speicher(werte: Record<string, string> = {}): Speicher & { werte: Record<string, string> } {
+  return {
+    werte,
+    getItem: (k) => werte[k] ?? null,
+    setItem: (k, v) => {
+      werte[k] = v;
+    },
+    removeItem: (k) => {
+      delete werte[k];
+    },
+  };
+}
+
+const kaputt: Speicher = {
+  getItem: () => {
+    throw new Error("gesperrt");
+  },
+  setItem: () => {
+    throw new Error("voll");
+  },
+  removeItem: () => undefined,
+};
+
+describe("EigeneTexte", () => {
+  it("gives ids again after removal, from the count plus one upwards", () => {
+    const texte = new EigeneTexte();
+    expect(texte.hinzufuegen("Eins", "a").id).toBe("eigen-1");
+    expect(texte.hinzufuegen("Zwei", "b").id).toBe("eigen-2");
+    const ohneErsten = new EigeneTexte(texte.alle());
+    ohneErsten.entfernen("eigen-1");
+    expect(ohneErsten.alle()).toHaveLength(1);
+    expect(neueId(ohneErsten.alle())).toBe("eigen-3");
+    texte.entfernen("eigen-2");
+    expect(texte.hinzufuegen("Neu", "c").id).toBe("eigen-2");
+  });
+
+  it("finds by id and hands out copies of its list", () => {
+    const texte = new EigeneTexte();
+    const v = texte.hinzufuegen("Titel", "Text");
+    expect(texte.finden(v.id)).toEqual(v);
+    expect(texte.finden("eigen-9")).toBeNull();
+    texte.alle().pop();
+    expect(texte.alle()).toHaveLength(1);
+  });
+
+  it("saves and loads its list in order through the given storage", () => {
+    const s = speicher();
+    const texte = new EigeneTexte();
+    texte.hinzufuegen("Erster", "Hallo\nWelt");
+    texte.hinzufuegen("Zweiter", "Tschüss");
+    texte.speichern(s);
+    expect(JSON.parse(s.werte[EIGENE_TEXTE] ?? "")).toEqual([
+      { id: "eigen-1", titel: "Erster", text: "Hallo\nWelt" },
+      { id: "eigen-2", titel: "Zweiter", text: "Tschüss" },
+    ]);
+    expect(EigeneTexte.laden(s).alle()).toEqual(texte.alle());
+  });
+
+  it.each([
+    ["absent", undefined],
+    ["empty", ""],
+    ["not JSON", "{kaputt"],
+    ["an object", '{"id":"eigen-1"}'],
+    ["null", "null"],
+  ])("loads an empty list from a value that is %s", (_, wert) => {
+    const s = speicher(wert == null ? {} : { [EIGENE_TEXTE]: wert });
+    expect(EigeneTexte.laden(s).alle()).toEqual([]);
+  });
+
+  it("keeps only entries with string id and title and a non-empty text", () => {
+    const json = JSON.stringify([
+      { id: "eigen-1", titel: "Gut", text: "Text", extra: 1 },
+      { id: "eigen-2", titel: "Leer", text: "" },
+      { id: 3, titel: "Zahl", text: "Text" },
+      { id: "eigen-4", text: "ohne Titel" },
+      "eigen-5",
+      null,
+    ]);
+    expect(EigeneTexte.ausJson(json).alle()).toEqual([{ id: "eigen-1", titel: "Gut", text: "Text" }]);
+  });
+
+  it("swallows storage errors", () => {
+    const texte = new EigeneTexte();
+    texte.hinzufuegen("T", "x");
+    expect(() => texte.speichern(kaputt)).not.toThrow();
+    expect(EigeneTexte.laden(kaputt).alle()).toEqual([]);
+  });
+});

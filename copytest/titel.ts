@@ -1,0 +1,14 @@
+// Titles for own texts: from the file name, else from the text's first words.
+
+const LAENGE = 60;
+
+/** A title for an own text: the file name without its extension, or the text's first six words. */
+export function titelFuer(text: string, dateiname?: string): string {
+  if (dateiname != null) {
+    const name = dateiname.replace(/\.[A-Za-z0-9]+$/, "").trim();
+    if (name !== "") return name.slice(0, LAENGE);
+  }
+  const worte = text.trim().split(/\s+/).slice(0, 6).join(" ");
+  if (worte !== "") return worte.slice(0, LAENGE) + " \u2026";
+  return "Ohne Titel";
+}

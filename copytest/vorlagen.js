@@ -1,0 +1,90 @@
+function vorlage(id, titel, absaetze) {
+    return Object.freeze({ id, titel, text: absaetze.join("\n") });
+}
+export const VORLAGEN = Object.freeze([
+    vorlage("igel-herbst", "Der Igel im Herbst", [
+        "Wenn die Tage im Herbst kürzer werden, hat der Igel viel zu tun. Er muss sich ein dickes Fettpolster anfressen, denn bald beginnt sein langer Winterschlaf. Nachts sucht er im Garten nach Käfern, Würmern und Schnecken.",
+        "Am Tag sammelt er trockenes Laub, Moos und kleine Zweige. Daraus baut er unter einer Hecke oder in einem Laubhaufen ein warmes Nest. Dort rollt er sich zusammen, wenn der erste Frost kommt.",
+        "Du kannst dem Igel helfen: Lass im Herbst einen Haufen Blätter in einer ruhigen Ecke liegen. Gib ihm niemals Milch, denn die verträgt er nicht. Frisches Wasser in einer Schale ist viel besser.",
+    ]),
+    vorlage("bibliothek", "Die Bibliothek", [
+        "Jeden Donnerstag gehe ich nach der Schule in die Bibliothek unserer Stadt. Sie liegt neben dem Rathaus und hat große Fenster, durch die viel Licht auf die Regale fällt. Am Eingang begrüßt mich immer Frau Berger, die hier arbeitet.",
+        "In der Kinderecke gibt es bunte Sitzkissen. Dort lese ich am liebsten Bücher über Tiere und Ritter. Manchmal schaue ich mir auch einen Atlas mit fremden Ländern an.",
+        "Mit meinem Leseausweis darf ich fünf Bücher für drei Wochen ausleihen. Ich lege sie auf den Tresen, und Frau Berger scannt sie ein. Zu Hause lese ich abends im Bett, bis Mama das Licht ausmacht.",
+    ]),
+    vorlage("fahrradhelm", "Mein Fahrradhelm", [
+        "Zu meinem Geburtstag habe ich einen neuen Fahrradhelm bekommen. Er ist rot und hat Streifen, die im Dunkeln leuchten. Seitdem trage ich ihn bei jeder Fahrt, auch wenn ich nur kurz zum Bäcker fahre.",
+        "Mein Vater hat mir gezeigt, wie der Helm richtig sitzt. Er muss gerade auf dem Kopf liegen und die Stirn bedecken. Die Riemen bilden unter den Ohren ein kleines Dreieck, und zwischen Kinn und Schnalle passen genau zwei Finger.",
+        "Ein Helm schützt den Kopf, wenn man stürzt. Deshalb darf er nicht wackeln. Nach einem harten Sturz braucht man einen neuen, auch wenn man außen keinen Kratzer sieht.",
+    ]),
+    vorlage("schnee-schippen", "Schnee schippen", [
+        "In der Nacht hat es so viel geschneit, dass unser Auto unter einer weißen Decke verschwunden ist. Am Morgen liegt der Schnee fast bis zu den Knien. Meine Schwester und ich ziehen dicke Jacken, Mützen und Handschuhe an.",
+        "Opa gibt uns zwei Schaufeln aus dem Keller. Zuerst räumen wir den Weg vor dem Haus frei, damit der Briefträger nicht ausrutscht. Der Schnee ist schwer, und schon bald sind unsere Wangen ganz rot.",
+        "Danach helfen wir der alten Nachbarin Frau Kühnel. Sie freut sich sehr und bringt uns heißen Kakao. Aus dem restlichen Schnee bauen wir einen großen Schneemann mit einer Möhre als Nase.",
+    ]),
+    vorlage("regenbogen", "Wie ein Regenbogen entsteht", [
+        "Ein Regenbogen erscheint nur, wenn gleichzeitig die Sonne scheint und Regen fällt. Dabei steht die Sonne hinter dir und die Regenwolke vor dir. Man sieht ihn deshalb meist am Morgen oder am Nachmittag.",
+        "Das Sonnenlicht sieht weiß aus, aber eigentlich stecken alle Farben darin. Wenn ein Lichtstrahl in einen Regentropfen fällt, wird er gebrochen und in seine Farben zerlegt. Im Tropfen wird es gespiegelt und tritt wieder aus.",
+        "So entsteht ein Bogen aus Rot, Orange, Gelb, Grün, Blau und Violett. Rot ist immer außen, Violett innen. Mit einem Gartenschlauch kannst du an einem sonnigen Tag selbst einen machen.",
+    ]),
+    vorlage("bahnhof", "Am Bahnhof", [
+        "Am Samstag fahren wir mit dem Zug zu meiner Oma nach Bonn. Wir sind schon um 8:40 Uhr am Bahnhof, denn unser Zug fährt um 9:05 Uhr ab. In der Halle riecht es nach frischen Brezeln und Kaffee.",
+        "Auf der großen Anzeigetafel suchen wir unseren Zug. Dort steht: Gleis 7, Abfahrt 9:05 Uhr. Papa meint, dass wir noch 20 Minuten Zeit haben. Also kaufen wir uns eine Zeitung und ein Wasser für die Fahrt.",
+        "Dann gehen wir die Treppe hinauf zum Bahnsteig. Eine Stimme aus dem Lautsprecher ruft, dass der Zug 5 Minuten Verspätung hat. Ich bleibe hinter der weißen Linie stehen, denn die Züge fahren sehr schnell ein.",
+        "Endlich kommt der Zug. Er ist fast 200 Meter lang, und wir müssen bis zum Wagen 12 laufen. Ich finde unsere Plätze am Fenster. Um 9:10 Uhr rollt der Zug los, und ich winke dem Bahnhof zum Abschied.",
+    ]),
+    vorlage("sterne", "Der Sternenhimmel", [
+        "In einer klaren Nacht kann man am Himmel unzählige Sterne sehen. Am besten klappt das weit weg von der Stadt, wo keine Straßenlampen stören. Die Augen brauchen ein paar Minuten, bis sie sich an die Dunkelheit gewöhnt haben.",
+        "Sterne sind riesige Kugeln aus glühendem Gas, so wie unsere Sonne. Sie wirken nur klein, weil sie so weit weg sind. Ihr Licht ist oft viele Jahre unterwegs, bis es bei uns ankommt.",
+        "Schon vor langer Zeit haben Menschen Bilder in den Sternen gesehen. Diese Sternbilder haben Namen wie Großer Wagen, Orion oder Kassiopeia. Der Große Wagen besteht aus sieben hellen Sternen.",
+        "Manche Lichtpunkte am Himmel sind gar keine Sterne: Das sind Planeten wie Venus oder Mars. Sie funkeln nicht, sondern leuchten ruhig. Mit etwas Glück siehst du eine Sternschnuppe. Dann darfst du dir etwas wünschen.",
+    ]),
+    vorlage("freibad", "Ein Tag im Freibad", [
+        "Endlich sind Sommerferien, und es ist schon am Morgen richtig heiß. Ich packe meine Badehose, ein großes Handtuch und Sonnencreme in die Tasche. Dann fahre ich mit meinem Freund Jonas zum Freibad am Stadtrand.",
+        "An der Kasse ist schon eine lange Schlange. Drinnen suchen wir uns einen Platz im Schatten unter einer alten Kastanie. Bevor wir ins Wasser gehen, cremen wir uns gut ein.",
+        "Das Wasser ist am Anfang ganz schön kalt. Wir schwimmen einige Bahnen und springen dann vom Startblock. Jonas traut sich sogar auf das hohe Sprungbrett. Ich springe lieber vom Beckenrand und spritze alle nass.",
+        "Zur Mittagszeit holen wir uns Pommes und ein Eis am Kiosk. Danach spielen wir Ball auf der Wiese und gehen immer wieder ins Wasser. Am Abend sind wir müde und haben rote Nasen, aber es war ein wunderbarer Tag.",
+    ]),
+    vorlage("kuerbissuppe", "Kürbissuppe kochen", [
+        "Im Herbst gibt es auf dem Markt Kürbisse in allen Größen und Farben. Für unsere Suppe kaufen wir einen Hokkaido-Kürbis. Seine Schale muss man nicht schälen, weil sie beim Kochen weich wird.",
+        "Zu Hause waschen wir den Kürbis und schneiden ihn mit einem großen Messer in zwei Hälften. Das macht Papa, denn die Schale ist hart. Mit einem Löffel kratzen wir die Kerne heraus. Dann schneiden wir das Fruchtfleisch in kleine Würfel.",
+        "Im Topf dünsten wir eine Zwiebel in Öl an. Danach kommen die Kürbiswürfel dazu, und wir gießen alles mit Gemüsebrühe auf. Die Suppe muss etwa zwanzig Minuten köcheln, bis der Kürbis weich ist.",
+        "Zum Schluss püriert Mama alles mit dem Stabmixer. Wir geben einen Schuss Sahne, Salz und Pfeffer hinzu. Die Suppe ist leuchtend orange und schmeckt himmlisch. Dazu essen wir frisches Brot.",
+    ]),
+    vorlage("papierflieger", "Papierflieger falten", [
+        "Für einen guten Papierflieger brauchst du nur ein Blatt Papier. Am besten eignet sich ein normales Blatt aus dem Drucker. Lege es hochkant vor dich auf den Tisch.",
+        "Falte das Blatt zuerst der Länge nach in der Mitte und klappe es wieder auf. Nun knickst du die oberen Ecken zur Mittellinie hin, sodass oben eine Spitze entsteht. Streiche alle Kanten mit dem Fingernagel glatt.",
+        "Jetzt faltest du die schrägen Kanten noch einmal zur Mitte. Danach klappst du den Flieger an der Mittellinie zusammen. Zum Schluss knickst du auf beiden Seiten einen Flügel nach unten, sodass sie gerade nach außen zeigen.",
+        "Dann kommt der spannende Teil: der erste Flug. Halte den Flieger unten fest und wirf ihn sanft nach vorn. Stürzt er gleich ab, biege die hinteren Flügelkanten ein wenig nach oben. So fliegt er weiter und ruhiger.",
+    ]),
+    vorlage("brot", "Brot backen", [
+        "Am Wochenende backen Papa und ich zusammen ein Brot. Dafür brauchen wir nur wenige Zutaten: Mehl, Wasser, Hefe, Salz und ein wenig Zucker. Zuerst wasche ich mir die Hände und binde eine Schürze um.",
+        "Die Hefe lösen wir in lauwarmem Wasser mit dem Zucker auf. Das Wasser darf nicht zu heiß sein, sonst sterben die Hefepilze. Dann geben wir Mehl und Salz in eine große Schüssel, gießen das Hefewasser dazu und rühren alles mit einem Kochlöffel um.",
+        "Jetzt kommt die schönste Arbeit: das Kneten. Ich drücke den Teig mit beiden Händen, falte ihn und drücke wieder, bis er glatt ist und nicht mehr klebt. Danach legen wir ein Tuch über die Schüssel. An einem warmen Ort geht der Teig in einer Stunde doppelt so hoch auf.",
+        "Nun formt Papa einen runden Laib und ritzt mit dem Messer ein Muster hinein. Das Brot backt etwa vierzig Minuten im heißen Ofen. Bald duftet die ganze Wohnung herrlich. Wenn man auf die Unterseite klopft und es hohl klingt, ist es fertig. Am liebsten esse ich die warme Kruste mit Butter.",
+    ]),
+    vorlage("schulgarten", "Den Schulgarten anlegen", [
+        "Hinter unserer Schule gibt es eine Wiese, die lange niemand genutzt hat. In diesem Frühjahr wollen wir dort mit unserer Klasse einen Schulgarten anlegen. Unser Hausmeister hat uns Spaten, Harken und Gießkannen besorgt.",
+        "Zuerst stechen wir den Rasen ab und lockern die Erde gründlich auf. Das ist anstrengend, und wir wechseln uns in kleinen Gruppen ab. Steine und Wurzeln sammeln wir in einem Eimer. Danach mischen wir Kompost unter, damit die Pflanzen genug Nährstoffe bekommen.",
+        "Dann teilen wir den Garten in Beete ein und legen schmale Wege dazwischen an. In ein Beet säen wir Radieschen und Möhren, in ein anderes setzen wir Salate und Kohlrabi. Am Rand pflanzen wir Sonnenblumen und Ringelblumen, weil sie Bienen und Hummeln anlocken.",
+        "Jede Woche hat eine andere Gruppe Gartendienst. Sie gießt alle Beete, zupft das Unkraut und schaut nach, ob Schnecken an den Blättern knabbern. Nach einigen Wochen können wir die ersten Radieschen ernten. Sie sind ein bisschen scharf, aber sie schmecken besser als gekaufte.",
+    ]),
+    vorlage("reifen", "Einen Reifen flicken", [
+        "Auf dem Heimweg merke ich, dass mein Fahrrad plötzlich holpert. Der Hinterreifen ist platt. Zu Hause holen mein großer Bruder und ich das Flickzeug aus dem Keller. Darin sind Flicken, Kleber, Schleifpapier und drei Reifenheber.",
+        "Zuerst stellen wir das Fahrrad auf Sattel und Lenker. Dann lassen wir die restliche Luft aus dem Schlauch und nehmen das Rad aus dem Rahmen. Mit den Reifenhebern ziehen wir den Mantel vorsichtig von der Felge und holen den Schlauch heraus.",
+        "Nun müssen wir das Loch finden. Wir pumpen den Schlauch etwas auf und halten ihn Stück für Stück in eine Schüssel voll Wasser. Dort, wo kleine Blasen hochsteigen, ist das Loch. Mein Bruder markiert die Stelle mit einem Stift und raut sie mit dem Schleifpapier auf.",
+        "Jetzt kommt es auf Geduld an: Der Kleber muss ein paar Minuten trocknen, bevor wir den Flicken fest aufdrücken. Danach tasten wir den Mantel innen ab, denn oft steckt dort noch eine Scherbe. Zum Schluss bauen wir alles wieder ein und pumpen den Reifen auf. Er hält.",
+    ]),
+    vorlage("hund", "Was ein Hund braucht", [
+        "Seit dem Sommer wohnt bei uns ein kleiner Hund aus dem Tierheim. Er heißt Bruno und hat ein braunes, struppiges Fell. Vorher haben wir lange darüber gesprochen, denn ein Hund ist kein Spielzeug. Er braucht jeden Tag viel Zeit und Aufmerksamkeit.",
+        "Bruno muss mehrmals am Tag nach draußen, auch wenn es regnet oder schneit. Morgens geht Papa mit ihm, nach der Schule bin ich dran. Auf langen Spaziergängen kann er schnüffeln, rennen und andere Hunde treffen. Das ist für ihn ebenso wichtig wie sein Futter.",
+        "Futter bekommt er zweimal am Tag, und in seinem Napf ist immer frisches Wasser. Schokolade und Weintrauben darf er nie fressen, denn sie sind für Hunde giftig. Einmal im Jahr geht es zum Tierarzt, der ihn untersucht und impft.",
+        "Außerdem braucht ein Hund Regeln. In der Hundeschule lernt Bruno, auf seinen Namen zu hören und an der Leine nicht zu ziehen. Für jede Übung bekommt er ein kleines Leckerli. Am Abend liegt er müde in seinem Korb, und ich streichle ihm über den Kopf.",
+    ]),
+    vorlage("gewitter", "Wie ein Gewitter entsteht", [
+        "An heißen Tagen steigt warme, feuchte Luft vom Boden auf. Oben ist es viel kälter, und der Wasserdampf wird zu winzigen Tröpfchen. So entstehen Wolken. Strömt immer mehr warme Luft nach, wachsen sie zu riesigen Gewitterwolken heran.",
+        "In einer solchen Wolke geht es wild zu. Starke Winde wirbeln Tropfen und Eiskörnchen auf und ab. Dabei lädt sich die Wolke elektrisch auf, ähnlich wie ein Luftballon, den man an einem Pullover reibt. Irgendwann ist die Spannung so groß, dass sie sich in einem Blitz entlädt.",
+        "Ein Blitz erhitzt die Luft so plötzlich, dass sie sich schlagartig ausdehnt. Das hören wir als Donner. Weil Licht viel schneller ist als Schall, sehen wir den Blitz zuerst. Zählst du die Sekunden bis zum Donner und teilst sie durch drei, weißt du, wie viele Kilometer das Gewitter entfernt ist.",
+        "Bei einem Gewitter bist du im Haus oder im Auto sicher. Draußen solltest du einzelne Bäume und offenes Wasser meiden. Meist ist es nach einer Stunde vorbei, und die Luft riecht danach so frisch.",
+    ]),
+]);
