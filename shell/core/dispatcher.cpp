@@ -1,0 +1,101 @@
+#include "dispatcher.hpp"
+
+#include <random>
+
+namespace klackerlo {
+
+namespace {
+
+Answer okAnswer(std::string json) { return {true, std::move(json)}; }
+Answer errorAnswer(std::string text) { return {false, std::move(text)}; }
+
+bool touchesFiles(std::string_view command) {
+  return command == "store.load" || command == "store.save";
+}
+
+}  // namespace
+
+std::string freshNonce() {
+  std::random_device device;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string nonce;
+  for (int i = 0; i < 4; ++i) {
+    std::uint32_t word = device();
+    for (int j = 0; j < 8; ++j) {
+      nonce.push_back(kHex[word & 0xF]);
+      word >>= 4;
+    }
+  }
+  return nonce;
+}
+
+Dispatcher::Dispatcher(StoreService& stores) : stores_(stores) {}
+
+Routed Dispatcher::route(std::string_view message) {
+  auto request = wire::decodeRequest(message);
+  if (!request) return {errorAnswer(request.error().message), {}};
+  if (request->command == kGreeting) {
+    nonce_ = freshNonce();
+    return {okAnswer(wire::encodeString(nonce_)), {}};
+  }
+  if (nonce_.empty() || request->nonce != nonce_) {
+    return {errorAnswer("the message does not come from the current page"), {}};
+  }
+  if (touchesFiles(request->command)) return {{}, std::move(request).value()};
+  return {run(*request), {}};
+}
+
+Answer Dispatcher::run(const wire::Request& request) {
+  const std::string& command = request.command;
+  if (command.rfind("store.", 0) != 0) return errorAnswer("unknown command: " + command);
+  auto args = wire::decodeStoreArgs(request.data);
+  if (!args) return errorAnswer(command + ": " + args.error().message);
+
+  if (command == "store.load") {
+    if (!args->path) return errorAnswer("store.load: path is missing");
+    auto handle = stores_.load(*args->path, args->defaults);
+    if (!handle) return errorAnswer(handle.error().message);
+    return okAnswer(wire::encodeNumber(*handle));
+  }
+  if (!args->handle) return errorAnswer(command + ": rid is missing");
+  const std::uint64_t handle = *args->handle;
+  auto needKey = [&]() -> const std::string* { return args->key ? &*args->key : nullptr; };
+
+  if (command == "store.get") {
+    if (!needKey()) return errorAnswer("store.get: key is missing");
+    auto value = stores_.get(handle, *args->key);
+    if (!value) return errorAnswer(value.error().message);
+    return okAnswer(wire::encodeLookup(*value));
+  }
+  if (command == "store.set") {
+    if (!needKey()) return errorAnswer("store.set: key is missing");
+    if (!args->value) return errorAnswer("store.set: value is missing");
+    Status done = stores_.set(handle, *args->key, *args->value);
+    if (!done) return errorAnswer(done.error().message);
+    return okAnswer("null");
+  }
+  if (command == "store.delete") {
+    if (!needKey()) return errorAnswer("store.delete: key is missing");
+    auto existed = stores_.remove(handle, *args->key);
+    if (!existed) return errorAnswer(existed.error().message);
+    return okAnswer(wire::encodeBool(*existed));
+  }
+  if (command == "store.clear") {
+    Status done = stores_.clear(handle);
+    if (!done) return errorAnswer(done.error().message);
+    return okAnswer("null");
+  }
+  if (command == "store.entries") {
+    auto entries = stores_.entries(handle);
+    if (!entries) return errorAnswer(entries.error().message);
+    return okAnswer(wire::encodeEntries(*entries));
+  }
+  if (command == "store.save") {
+    Status done = stores_.save(handle);
+    if (!done) return errorAnswer(done.error().message);
+    return okAnswer("null");
+  }
+  return errorAnswer("unknown command: " + command);
+}
+
+}  // namespace klackerlo
