@@ -116,12 +116,11 @@ interface KartenAktionen {
 }
 
 function karteBauen(kind: Kind, signal: AbortSignal, aktionen: KartenAktionen): HTMLElement {
-  const knopf = el(
-    "button",
-    { type: "button", class: "kind-knopf" },
-    el("img", { src: ERSTES_BILD, alt: "", width: "120", height: "144" }),
-    el("span", { class: "kind-knopf-name" }, kind.name),
-  );
+  const bild = el("img", { src: ERSTES_BILD, alt: "", width: "120", height: "144" });
+  // A picture that cannot be loaded leaves an empty space rather than a broken-image mark.
+  bild.addEventListener("error", () => bild.classList.add("fehlt"), { signal });
+  bild.addEventListener("load", () => bild.classList.remove("fehlt"), { signal });
+  const knopf = el("button", { type: "button", class: "kind-knopf" }, bild, el("span", { class: "kind-knopf-name" }, kind.name));
   const beschriftung = kind.name + " löschen";
   const weg = el(
     "button",

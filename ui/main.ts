@@ -1,4 +1,8 @@
-// Entry of the document. The start flow and the practice screen hook in here.
-const seite = document.getElementById("seite");
-if (seite == null) throw new Error("Element fehlt: seite");
-seite.textContent = "Klackerlo";
+// Entry of the document: the start flow finds the child who practises, opens its storage
+// and then loads the practice screen.
+import { seiteStarten, type StoreClient } from "../profiles/index.dom.js";
+
+void seiteStarten({
+  bildschirmLaden: async () => (await import("./platzhalter.js")).bildschirmZeigen(),
+  storeClient: async (): Promise<StoreClient> => await import("../shell/page/store.js"),
+});

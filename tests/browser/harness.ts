@@ -1,0 +1,102 @@
+// Shared helpers for the browser suites: the built document served on 127.0.0.1, driven in
+// Debian's headless Chromium through playwright-core.
+//
+// Use:
+//   const h = await harnessStarten();          // in beforeAll
+//   const seite = await h.oeffnen({ lokal: { "klackerlo:kinder:v1": "…" }, sitzung: {} });
+//   await h.bildschirmfoto(seite, "name");      // PNG under BILDER_DIR (default /tmp/klackerlo-bilder)
+//   await h.beenden();                          // in afterAll
+//
+// KLACKERLO_DIST names the built document (CTest passes the build tree's dist/).
+import { execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { dienstStarten, LEERE_SEITE, type Dienst } from "./server.js";
+
+/** The window size of the program at start. */
+export const FENSTER = { width: 1280, height: 820 };
+
+/** Storage state to put in place before the document's first script runs. */
+export interface Vorbereitung {
+  /** Local storage pairs. */
+  lokal?: Record<string, string>;
+  /** Session storage pairs. */
+  sitzung?: Record<string, string>;
+  /** Window size; default 1280 × 820. */
+  groesse?: { width: number; height: number };
+  /** Path of the document to open; default "/". */
+  pfad?: string;
+}
+
+/** A running harness: server, browser and helpers. */
+export interface Harness {
+  adresse: string;
+  oeffnen(vorbereitung?: Vorbereitung): Promise<Page>;
+  bildschirmfoto(seite: Page, name: string): Promise<string>;
+  beenden(): Promise<void>;
+}
+
+function chromiumPfad(): string {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync("which", ["chromium"], { encoding: "utf8" }).trim();
+}
+
+/** Starts the server over the built document and a headless Chromium. */
+export async function harnessStarten(): Promise<Harness> {
+  const dist = resolve(process.env.KLACKERLO_DIST ?? join(import.meta.dirname, "../../dist"));
+  const bilder = process.env.BILDER_DIR ?? "/tmp/klackerlo-bilder";
+  const dienst: Dienst = await dienstStarten(dist);
+  const browser: Browser = await chromium.launch({
+    executablePath: chromiumPfad(),
+    headless: true,
+    args: [
+      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+      "--disable-gpu",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+  const kontexte: BrowserContext[] = [];
+  const fehler: string[] = [];
+
+  return {
+    adresse: dienst.adresse,
+    async oeffnen(vorbereitung: Vorbereitung = {}): Promise<Page> {
+      const kontext = await browser.newContext({ viewport: vorbereitung.groesse ?? FENSTER, locale: "de-DE" });
+      kontexte.push(kontext);
+      const seite = await kontext.newPage();
+      seite.on("pageerror", (f) => fehler.push(f.message));
+      // Storage belongs to the origin: fill it on an empty page there, then open the document.
+      await seite.goto(dienst.adresse + LEERE_SEITE);
+      await seite.evaluate(
+        ({ lokal, sitzung }) => {
+          for (const [k, v] of Object.entries(lokal)) localStorage.setItem(k, v);
+          for (const [k, v] of Object.entries(sitzung)) sessionStorage.setItem(k, v);
+        },
+        { lokal: vorbereitung.lokal ?? {}, sitzung: vorbereitung.sitzung ?? {} },
+      );
+      await seite.goto(dienst.adresse + (vorbereitung.pfad ?? "/"));
+      return seite;
+    },
+    async bildschirmfoto(seite: Page, name: string): Promise<string> {
+      mkdirSync(bilder, { recursive: true });
+      const pfad = join(bilder, name + ".png");
+      await seite.screenshot({ path: pfad });
+      return pfad;
+    },
+    async beenden(): Promise<void> {
+      for (const kontext of kontexte) await kontext.close();
+      await browser.close();
+      await dienst.beenden();
+      if (fehler.length > 0) throw new Error("Fehler auf der Seite: " + fehler.join(" | "));
+    },
+  };
+}
+
+/** Local and session storage of the page as plain objects. */
+export function speicherLesen(seite: Page): Promise<{ lokal: Record<string, string>; sitzung: Record<string, string> }> {
+  return seite.evaluate(() => ({ lokal: { ...localStorage }, sitzung: { ...sessionStorage } }));
+}
