@@ -27,7 +27,8 @@ export const ERSETZUNGEN: readonly Ersetzung[] = [
   { muster: /[\u2013\u2014\u2212]/g, durch: "-" },
   { muster: /\u2026/g, durch: "..." },
   { muster: /[\u00A0\u202F\u2009\u200A\u2007]/g, durch: " " },
-  { muster: /[\u00AD\u200B\u200C\u200D\uFEFF]/g, durch: "" },
+  // An alternation, since a class holding the zero width joiner reads as one joined character.
+  { muster: /\u00AD|\u200B|\u200C|\u200D|\uFEFF/g, durch: "" },
   { muster: /\u2044/g, durch: "/" },
   { muster: /[\u2022\u00B7]/g, durch: "-" },
   { muster: /\t/g, durch: " " },
