@@ -102,4 +102,35 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
     "Ein Blitz erhitzt die Luft so plötzlich, dass sie sich schlagartig ausdehnt. Das hören wir als Donner. Weil Licht viel schneller ist als Schall, sehen wir den Blitz zuerst. Zählst du die Sekunden bis zum Donner und teilst sie durch drei, weißt du, wie viele Kilometer das Gewitter entfernt ist.",
     "Bei einem Gewitter bist du im Haus oder im Auto sicher. Draußen solltest du einzelne Bäume und offenes Wasser meiden. Meist ist es nach einer Stunde vorbei, und die Luft riecht danach so frisch.",
   ]),
+  vorlage("mond-gezeiten", "Der Mond und die Gezeiten", [
+    "Wer am Meer Urlaub macht, merkt schnell, dass sich das Wasser nicht still verhält. Zweimal am Tag steigt es an und überspült den Strand, und zweimal am Tag zieht es sich wieder zurück. Steigt das Wasser, nennt man das Flut. Fällt es, spricht man von Ebbe. Zusammen heißen sie die Gezeiten.",
+    "Verantwortlich dafür ist vor allem der Mond. Er zieht mit seiner Schwerkraft an der Erde und an allem, was auf ihr ist. Beim festen Land merkt man das kaum, doch das Wasser der Ozeane kann sich bewegen. Auf der Seite der Erde, die dem Mond zugewandt ist, wölbt es sich zu einem flachen Berg auf.",
+    "Auch auf der gegenüberliegenden Seite entsteht ein solcher Wasserberg. Während sich die Erde einmal am Tag um sich selbst dreht, wandern die beiden Berge um die Erde herum. Deshalb gibt es an jedem Ort etwa alle zwölf Stunden eine Flut. Jeden Tag verschieben sich die Zeiten dabei um knapp eine Stunde.",
+    "An der Nordsee ist der Unterschied besonders groß. Bei Ebbe liegt dort der Meeresboden frei, und man kann mit einem Führer durch das Watt wandern. Man entdeckt Muscheln, Krebse und die kleinen Häufchen der Wattwürmer. Man muss aber auf die Zeit achten, denn das Wasser kommt schneller zurück, als man denkt.",
+  ]),
+  vorlage("bauernhof", "Ein Tag auf dem Bauernhof", [
+    "In den Osterferien darf ich eine Woche bei meiner Tante auf dem Bauernhof verbringen. Der Hof liegt mitten zwischen Feldern und Wiesen. Schon am ersten Morgen weckt mich der Hahn, lange bevor es richtig hell ist.",
+    "Nach dem Frühstück gehen wir in den Kuhstall. Dort stehen dreißig Kühe, die zweimal am Tag gemolken werden. Das macht heute eine Maschine, aber ich darf den Kälbchen mit einer großen Flasche Milch geben. Sie saugen so kräftig, dass ich die Flasche gut festhalten muss.",
+    "Danach füttere ich die Hühner und suche im Stroh nach Eiern. Manche Hennen legen ihre Eier in versteckte Ecken, deshalb ist das fast wie Ostereiersuche. Heute finde ich vierzehn Stück und trage sie vorsichtig in einem Korb in die Küche.",
+    "Am Nachmittag fährt mein Onkel mit dem Traktor auf das Feld, um Kartoffeln zu pflanzen. Ich sitze neben ihm in der Kabine und schaue zu, wie die Maschine die Knollen in die Erde legt. Auf dem Rückweg sehen wir am Waldrand vier Rehe, die ganz ruhig fressen.",
+    "Am Abend bin ich so müde wie noch nie. Ich rieche nach Stall und Heu, und meine Gummistiefel sind voller Schlamm. Trotzdem freue ich mich schon auf morgen, denn dann dürfen wir die Schafe auf eine neue Weide treiben.",
+  ]),
+  vorlage("nacht-im-zelt", "Eine Nacht im Zelt", [
+    "In den Sommerferien wollen mein Freund Leon und ich zum ersten Mal im Garten zelten. Den ganzen Nachmittag bereiten wir alles vor. Wir breiten die Zeltplane auf dem Rasen aus, stecken die Stangen zusammen und schlagen die Heringe mit einem Hammer in den Boden. Zum Schluss spannen wir die Leinen, damit das Zelt nicht wackelt.",
+    "Dann packen wir ein, was wir für die Nacht brauchen: zwei Isomatten, warme Schlafsäcke, Taschenlampen, eine Flasche Wasser und eine Tüte Kekse. Mama bringt uns noch zwei Kissen und erinnert uns daran, dass wir jederzeit ins Haus kommen dürfen, wenn uns kalt ist oder wir nicht schlafen können.",
+    "Als es dunkel wird, kriechen wir in unsere Schlafsäcke. Draußen zirpen die Grillen, und irgendwo in den Bäumen ruft eine Eule. Plötzlich raschelt es ganz nahe am Zelt. Leon hält den Atem an, und ich knipse die Taschenlampe an. Durch den Eingang sehen wir einen Igel, der gemütlich über den Rasen trippelt.",
+    "Wir erzählen uns noch lange Gruselgeschichten und kichern leise, bis uns die Augen zufallen. Am Morgen weckt uns das Zwitschern der Vögel. Das Gras ist nass vom Tau, und unsere Haare stehen in alle Richtungen ab. Beim Frühstück sind wir uns einig: Nächste Woche zelten wir wieder.",
+  ]),
+  vorlage("bienen-honig", "Wie Bienen Honig machen", [
+    "Im Frühling und im Sommer fliegen Honigbienen von Blüte zu Blüte. Mit ihrem Rüssel saugen sie den süßen Nektar auf und sammeln ihn in ihrem Honigmagen. Für eine einzige Füllung muss eine Biene Hunderte Blüten besuchen. Nebenbei bleibt Blütenstaub an ihren Haaren hängen, den sie zur nächsten Blüte trägt.",
+    "Ist der Honigmagen voll, fliegt die Sammlerin zurück in ihren Bienenstock. Dort gibt sie den Nektar an eine jüngere Stockbiene weiter. Diese reicht ihn an andere Bienen weiter, und bei jedem Schritt kommen Stoffe aus dem Körper der Bienen hinzu. So verwandelt sich der Nektar nach und nach in Honig.",
+    "Frischer Honig ist noch sehr flüssig, weil er viel Wasser enthält. Die Bienen füllen ihn in die sechseckigen Zellen der Waben und fächeln ihm mit ihren Flügeln Luft zu. Dadurch verdunstet das Wasser, und der Honig wird dicker. Ist er reif, verschließen die Bienen jede Zelle mit einem dünnen Deckel aus Wachs.",
+    "Eigentlich ist der Honig der Vorrat der Bienen für den Winter. Ein Imker nimmt im Sommer einen Teil der Waben heraus und schleudert den Honig in einer Maschine aus. Dafür gibt er den Bienen Zuckerwasser als Ersatz. Für ein einziges Glas Honig haben die Bienen viele Millionen Blüten besucht.",
+  ]),
+  vorlage("brief-reise", "Wie ein Brief zu dir kommt", [
+    "Meine Oma wohnt weit weg in Augsburg, und manchmal schreiben wir uns Briefe. Wenn ich ihr schreibe, falte ich das Blatt und stecke es in einen Umschlag. Vorne schreibe ich ihren Namen, die Straße mit Hausnummer, die Postleitzahl und die Stadt. Oben rechts klebe ich eine Briefmarke auf. Damit ist das Porto bezahlt.",
+    "Dann werfe ich den Brief in einen gelben Briefkasten. Am Nachmittag leert eine Postbotin den Kasten und bringt alle Briefe in ein riesiges Briefzentrum. Dort laufen in jeder Nacht Tausende Briefe über Förderbänder. Eine Maschine liest die Adressen und druckt auf jeden Umschlag einen Strichcode.",
+    "Mit diesem Code sortieren weitere Maschinen die Briefe nach Postleitzahlen. Alle Briefe, die in die gleiche Gegend sollen, landen in denselben Kisten. Noch in der Nacht bringen Lastwagen die Kisten in das Briefzentrum bei Oma. Dort werden die Briefe noch genauer sortiert, bis für jede Straße ein Stapel bereitliegt.",
+    "Am nächsten Morgen holt der Briefträger seinen Stapel ab und packt ihn auf sein Fahrrad. Er fährt von Haus zu Haus und steckt die Post in die Briefkästen. So liegt mein Brief meistens schon einen Tag später bei Oma. Ein paar Tage danach finde ich ihre Antwort in unserem Briefkasten.",
+  ]),
 ]);
