@@ -1,9 +1,9 @@
 // The start flow of every page life: find out who practises, open that child's storage,
 // make it the active storage, and only then load the practice screen.
-import type { KinderAblage, StoreClient } from "./ablage.js";
+import type { KinderAblage } from "./ablage.js";
 import { altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
 import { BrowserAblage } from "./browserablage.dom.js";
-import { DateiAblage } from "./dateiablage.js";
+import { dateiAblageOeffnen } from "./dateiablage.dom.js";
 import { imHost } from "./host.js";
 import { Kinderliste, type Kind } from "./kind.js";
 import { kinderWaehlen } from "./kinderwahl.dom.js";
@@ -11,7 +11,6 @@ import { seiteNeuLaden } from "./neuladen.dom.js";
 import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "./schluessel.js";
 import { sitzung } from "./sitzung.dom.js";
 import { aktiverSpeicherSetzen, entfernen, lesen, schreiben, wegschreibenAbwarten } from "./speicher.js";
-import { seitenUmgebung } from "./umgebung.dom.js";
 
 declare global {
   /** Called by the host before it closes the window; resolves once pending changes are saved. */
@@ -22,28 +21,25 @@ declare global {
 export interface StartOptionen {
   /** Loads and shows the practice screen; called once the child's storage is active. */
   bildschirmLaden(): Promise<unknown>;
-  /** The host's store client; only asked for inside the host. */
-  storeClient(): Promise<StoreClient>;
 }
 
 /** Opens the backend: store files inside the host, local storage otherwise. */
-export async function ablageWaehlen(storeClient: () => Promise<StoreClient>): Promise<KinderAblage> {
-  if (!imHost()) return new BrowserAblage();
-  return DateiAblage.oeffnen(await storeClient(), seitenUmgebung());
+export function ablageWaehlen(): Promise<KinderAblage> {
+  return imHost() ? dateiAblageOeffnen() : Promise.resolve(new BrowserAblage());
 }
 
 /** Runs the start flow of this page life: the chooser when asked for, else the normal start. */
 export function seiteStarten(optionen: StartOptionen): Promise<void> {
   if (lesen(sitzung(), AUSWAHL_ZEIGEN) === "1") {
     entfernen(sitzung(), AUSWAHL_ZEIGEN);
-    return neuWaehlen(optionen);
+    return neuWaehlen();
   }
   return starten(optionen);
 }
 
 /** The normal start: the session's child, the only child, or the chooser's answer. */
 export async function starten(optionen: StartOptionen): Promise<void> {
-  const ablage = await ablageWaehlen(optionen.storeClient);
+  const ablage = await ablageWaehlen();
   const liste = Kinderliste.ausJson(await ablage.kinderLesen());
 
   const sitzungsId = lesen(sitzung(), AKTIVES_KIND);
@@ -79,8 +75,8 @@ export async function starten(optionen: StartOptionen): Promise<void> {
 }
 
 /** The start after a switch request: always the chooser, then a reload into the chosen child. */
-export async function neuWaehlen(optionen: StartOptionen): Promise<void> {
-  const ablage = await ablageWaehlen(optionen.storeClient);
+export async function neuWaehlen(): Promise<void> {
+  const ablage = await ablageWaehlen();
   const liste = Kinderliste.ausJson(await ablage.kinderLesen());
   const { kind } = await kinderWaehlen(ablage, liste);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);

@@ -1,8 +1,7 @@
 // Entry of the document: the start flow finds the child who practises, opens its storage
 // and then loads the practice screen.
-import { seiteStarten, type StoreClient } from "../profiles/index.dom.js";
+import { seiteStarten } from "../profiles/index.dom.js";
 
 void seiteStarten({
   bildschirmLaden: async () => (await import("./platzhalter.js")).bildschirmZeigen(),
-  storeClient: async (): Promise<StoreClient> => await import("../shell/page/store.js"),
 });

@@ -5,6 +5,7 @@
 //   const h = await harnessStarten();          // in beforeAll
 //   const seite = await h.oeffnen({ lokal: { "klackerlo:kinder:v1": "…" }, sitzung: {} });
 //   await h.bildschirmfoto(seite, "name");      // PNG under BILDER_DIR (default /tmp/klackerlo-bilder)
+//   h.oeffnen({ kontext: (k) => dienst.einbauen(k) })  // the page as inside the host (host-nachbildung.ts)
 //   await h.beenden();                          // in afterAll
 //
 // KLACKERLO_DIST names the built document (CTest passes the build tree's dist/).
@@ -27,6 +28,10 @@ export interface Vorbereitung {
   groesse?: { width: number; height: number };
   /** Path of the document to open; default "/". */
   pfad?: string;
+  /** Runs on the new browser context before anything is opened (init scripts, bindings). */
+  kontext?: (kontext: BrowserContext) => Promise<void>;
+  /** Uncaught page errors this test expects; any other one fails the suite at the end. */
+  erwarteteFehler?: RegExp;
 }
 
 /** A running harness: server, browser and helpers. */
@@ -67,8 +72,11 @@ export async function harnessStarten(): Promise<Harness> {
     async oeffnen(vorbereitung: Vorbereitung = {}): Promise<Page> {
       const kontext = await browser.newContext({ viewport: vorbereitung.groesse ?? FENSTER, locale: "de-DE" });
       kontexte.push(kontext);
+      await vorbereitung.kontext?.(kontext);
       const seite = await kontext.newPage();
-      seite.on("pageerror", (f) => fehler.push(f.message));
+      seite.on("pageerror", (f) => {
+        if (!vorbereitung.erwarteteFehler?.test(f.message)) fehler.push(f.message);
+      });
       // Storage belongs to the origin: fill it on an empty page there, then open the document.
       await seite.goto(dienst.adresse + LEERE_SEITE);
       await seite.evaluate(
