@@ -173,3 +173,14 @@ ServedAsset serveAsset(const AssetTable& table, std::string_view raw_path) {
 }
 
 }  // namespace klackerlo
+
+namespace klackerlo {
+
+bool belongsToOrigin(std::string_view uri, std::string_view origin) {
+  if (uri.substr(0, origin.size()) != origin) return false;
+  if (uri.size() == origin.size()) return true;
+  char next = uri[origin.size()];
+  return next == '/' || next == '?' || next == '#';
+}
+
+}  // namespace klackerlo

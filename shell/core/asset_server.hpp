@@ -33,3 +33,11 @@ struct ServedAsset {
 ServedAsset serveAsset(const AssetTable& table, std::string_view raw_path);
 
 }  // namespace klackerlo
+
+namespace klackerlo {
+
+/// Whether a URI lies in the given origin ("klackerlo://app"): the origin itself, or
+/// followed by "/", "?" or "#".
+bool belongsToOrigin(std::string_view uri, std::string_view origin);
+
+}  // namespace klackerlo

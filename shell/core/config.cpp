@@ -50,7 +50,8 @@ Result<std::string> applicationDataDir(const Environment& env, std::string_view 
 Result<Config> assembleConfig(std::string_view blob, const Environment& env) {
   auto assets = AssetTable::parse(blob);
   if (!assets) return assets.error();
-  Config config{.assets = std::move(assets).value()};
+  Config config;
+  config.assets = std::move(assets).value();
 
   auto data_dir = applicationDataDir(env, config.identity.application_id);
   if (!data_dir) return data_dir.error();

@@ -42,10 +42,10 @@ Routed Dispatcher::route(std::string_view message) {
     return {errorAnswer("the message does not come from the current page"), {}};
   }
   if (touchesFiles(request->command)) return {{}, std::move(request).value()};
-  return {run(*request), {}};
+  return {execute(stores_, *request), {}};
 }
 
-Answer Dispatcher::run(const wire::Request& request) {
+Answer Dispatcher::execute(StoreService& stores, const wire::Request& request) {
   const std::string& command = request.command;
   if (command.rfind("store.", 0) != 0) return errorAnswer("unknown command: " + command);
   auto args = wire::decodeStoreArgs(request.data);
@@ -53,7 +53,7 @@ Answer Dispatcher::run(const wire::Request& request) {
 
   if (command == "store.load") {
     if (!args->path) return errorAnswer("store.load: path is missing");
-    auto handle = stores_.load(*args->path, args->defaults);
+    auto handle = stores.load(*args->path, args->defaults);
     if (!handle) return errorAnswer(handle.error().message);
     return okAnswer(wire::encodeNumber(*handle));
   }
@@ -63,35 +63,35 @@ Answer Dispatcher::run(const wire::Request& request) {
 
   if (command == "store.get") {
     if (!needKey()) return errorAnswer("store.get: key is missing");
-    auto value = stores_.get(handle, *args->key);
+    auto value = stores.get(handle, *args->key);
     if (!value) return errorAnswer(value.error().message);
     return okAnswer(wire::encodeLookup(*value));
   }
   if (command == "store.set") {
     if (!needKey()) return errorAnswer("store.set: key is missing");
     if (!args->value) return errorAnswer("store.set: value is missing");
-    Status done = stores_.set(handle, *args->key, *args->value);
+    Status done = stores.set(handle, *args->key, *args->value);
     if (!done) return errorAnswer(done.error().message);
     return okAnswer("null");
   }
   if (command == "store.delete") {
     if (!needKey()) return errorAnswer("store.delete: key is missing");
-    auto existed = stores_.remove(handle, *args->key);
+    auto existed = stores.remove(handle, *args->key);
     if (!existed) return errorAnswer(existed.error().message);
     return okAnswer(wire::encodeBool(*existed));
   }
   if (command == "store.clear") {
-    Status done = stores_.clear(handle);
+    Status done = stores.clear(handle);
     if (!done) return errorAnswer(done.error().message);
     return okAnswer("null");
   }
   if (command == "store.entries") {
-    auto entries = stores_.entries(handle);
+    auto entries = stores.entries(handle);
     if (!entries) return errorAnswer(entries.error().message);
     return okAnswer(wire::encodeEntries(*entries));
   }
   if (command == "store.save") {
-    Status done = stores_.save(handle);
+    Status done = stores.save(handle);
     if (!done) return errorAnswer(done.error().message);
     return okAnswer("null");
   }

@@ -36,8 +36,8 @@ class Dispatcher {
   /// touch memory are answered at once, in arrival order; file work comes back as later.
   Routed route(std::string_view message);
 
-  /// Runs a command; safe on any thread.
-  Answer run(const wire::Request& request);
+  /// Runs a command on the given stores; safe on any thread.
+  static Answer execute(StoreService& stores, const wire::Request& request);
 
  private:
   StoreService& stores_;

@@ -144,7 +144,12 @@ Status replaceAtomically(const std::string& path, std::string_view bytes,
 
 Result<std::string> keepCopy(const std::string& path) {
   for (int n = 1; n < 1000; ++n) {
-    std::string target = path + ".beschaedigt" + (n == 1 ? "" : "-" + std::to_string(n));
+    std::string target = path;
+    target += ".beschaedigt";
+    if (n > 1) {
+      target += '-';
+      target += std::to_string(n);
+    }
     // A hard link keeps the bytes without reading them, so even a file the program may
     // not read is kept; where the file system has no links, the bytes are copied.
     if (::link(path.c_str(), target.c_str()) == 0) return target;
