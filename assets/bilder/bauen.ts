@@ -11,6 +11,8 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { HOEHE, BREITE, GESTALTEN, mumpelSvg } from "./mumpel.js";
+import { MARKE_BREITE, MARKE_HOEHE, schriftzugSvg, type Buchstabe } from "./schriftzug.js";
+import { VORSCHAU_BREITE, VORSCHAU_HOEHE, ZEILE, vorschauSvg } from "./vorschau.js";
 
 const HIER = import.meta.dirname;
 const OEFFENTLICH = resolve(HIER, "../public");
@@ -20,6 +22,35 @@ const CWEBP = ["-quiet", "-q", "88", "-alpha_q", "100", "-m", "6", "-exact", "-m
 
 function rastern(svg: string, png: string, breite: number, hoehe: number, umgebung?: NodeJS.ProcessEnv): void {
   execFileSync("rsvg-convert", ["-w", String(breite), "-h", String(hoehe), "-o", png, svg], { env: umgebung ?? process.env });
+}
+
+/** Fredoka's outlines of the letters of a text at a weight (300 to 700). */
+function buchstaben(gewicht: number, text: string): { einheiten: number; buchstaben: Buchstabe[] } {
+  const aus = execFileSync("/usr/bin/python3", [join(HIER, "buchstaben.py"), String(gewicht), text], { encoding: "utf8" });
+  return JSON.parse(aus) as { einheiten: number; buchstaben: Buchstabe[] };
+}
+
+/** The word mark, from Fredoka's outlines at a sturdy weight; answers its SVG. */
+function schriftzugBauen(arbeit: string): string {
+  const daten = buchstaben(600, "Klackerlo");
+  const svg = join(HIER, "logo.svg");
+  const text = schriftzugSvg(daten.buchstaben, daten.einheiten);
+  writeFileSync(svg, text);
+  const png = join(arbeit, "logo.png");
+  rastern(svg, png, MARKE_BREITE, MARKE_HOEHE);
+  execFileSync("cwebp", [...CWEBP, png, "-o", join(OEFFENTLICH, "logo.webp")]);
+  console.log("logo.webp");
+  return text;
+}
+
+/** The preview picture: word mark and the grown-up Mumpel on the table, as JPEG. */
+function vorschauBauen(arbeit: string, schriftzug: string): void {
+  const svg = join(HIER, "vorschau.svg");
+  writeFileSync(svg, vorschauSvg(schriftzug, mumpelSvg(GESTALTEN.length - 1), buchstaben(500, ZEILE).buchstaben, buchstaben(600, "asdfjklö").buchstaben));
+  const png = join(arbeit, "vorschau.png");
+  rastern(svg, png, VORSCHAU_BREITE, VORSCHAU_HOEHE);
+  execFileSync("/usr/bin/convert", [png, "-strip", "-quality", "86", "-sampling-factor", "4:2:0", join(OEFFENTLICH, "vorschau.jpg")]);
+  console.log("vorschau.jpg");
 }
 
 function main(): void {
@@ -34,6 +65,7 @@ function main(): void {
       execFileSync("cwebp", [...CWEBP, png, "-o", join(OEFFENTLICH, "mumpel", `stufe-${stufe}.webp`)]);
       console.log(`stufe-${stufe}.webp`);
     });
+    vorschauBauen(arbeit, schriftzugBauen(arbeit));
   } finally {
     rmSync(arbeit, { recursive: true, force: true });
   }
