@@ -8,9 +8,12 @@ namespace klackerlo {
 namespace {
 
 int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -53,12 +56,16 @@ std::string utf8Lossy(std::string_view in) {
       need = 1;
     } else if (c >= 0xE0 && c <= 0xEF) {
       need = 2;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
+      if (c == 0xE0)
+        lo = 0xA0;
+      if (c == 0xED)
+        hi = 0x9F;
     } else if (c >= 0xF0 && c <= 0xF4) {
       need = 3;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
+      if (c == 0xF0)
+        lo = 0x90;
+      if (c == 0xF4)
+        hi = 0x8F;
     } else {
       out += kReplacement;
       ++i;
@@ -70,7 +77,8 @@ std::string utf8Lossy(std::string_view in) {
       unsigned char d = byte(j);
       unsigned char min = got == 0 ? lo : 0x80;
       unsigned char max = got == 0 ? hi : 0xBF;
-      if (d < min || d > max) break;
+      if (d < min || d > max)
+        break;
       ++j;
       ++got;
     }
@@ -85,11 +93,14 @@ std::string utf8Lossy(std::string_view in) {
 }
 
 bool endsWith(std::string_view text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
+  if (text.size() < suffix.size())
+    return false;
   for (std::size_t i = 0; i < suffix.size(); ++i) {
     char a = text[text.size() - suffix.size() + i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != suffix[i]) return false;
+    if (a >= 'A' && a <= 'Z')
+      a = static_cast<char>(a - 'A' + 'a');
+    if (a != suffix[i])
+      return false;
   }
   return true;
 }
@@ -125,16 +136,22 @@ constexpr std::array kEndings{
 };
 
 std::string_view sniff(std::string_view bytes) {
-  if (startsWith(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP") return "image/webp";
-  if (startsWith(bytes, "\xFF\xD8\xFF")) return "image/jpeg";
-  if (startsWith(bytes, "\x89PNG\r\n\x1A\n")) return "image/png";
-  if (startsWith(bytes, "GIF8")) return "image/gif";
+  if (bytes.size() >= 12 && startsWith(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP") {
+    return "image/webp";
+  }
+  if (startsWith(bytes, "\xFF\xD8\xFF"))
+    return "image/jpeg";
+  if (startsWith(bytes, "\x89PNG\r\n\x1A\n"))
+    return "image/png";
+  if (startsWith(bytes, "GIF8"))
+    return "image/gif";
   if (startsWith(bytes, "ID3") ||
       (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
        (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0)) {
     return "audio/mpeg";
   }
-  if (startsWith(bytes, "wOF2") || startsWith(bytes, "wOFF")) return "application/font-woff";
+  if (startsWith(bytes, "wOF2") || startsWith(bytes, "wOFF"))
+    return "application/font-woff";
   return "text/html; charset=utf-8";
 }
 
@@ -142,16 +159,20 @@ std::string_view sniff(std::string_view bytes) {
 
 std::string requestKey(std::string_view raw_path) {
   std::string_view path = raw_path;
-  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  if (!path.empty() && path.back() == '/')
+    path.remove_suffix(1);
   std::string decoded = utf8Lossy(percentDecode(path));
-  if (decoded.empty()) return "index.html";
-  if (decoded.front() == '/') decoded.erase(0, 1);
+  if (decoded.empty())
+    return "index.html";
+  if (decoded.front() == '/')
+    decoded.erase(0, 1);
   return decoded;
 }
 
 std::string contentTypeFor(std::string_view path, std::string_view bytes) {
   for (const Ending& e : kEndings) {
-    if (endsWith(path, e.ending)) return std::string(e.type);
+    if (endsWith(path, e.ending))
+      return std::string(e.type);
   }
   return std::string(sniff(bytes));
 }
@@ -161,7 +182,8 @@ ServedAsset serveAsset(const AssetTable& table, std::string_view raw_path) {
   const std::string candidates[] = {key, key + ".html", key + "/index.html", "index.html"};
   for (const std::string& candidate : candidates) {
     const Asset* asset = table.find(AssetTableId::Document, candidate);
-    if (asset == nullptr) continue;
+    if (asset == nullptr)
+      continue;
     auto bytes = AssetTable::decompress(*asset);
     if (!bytes) {
       return {500, "text/plain; charset=utf-8", bytes.error().message + ": " + candidate, {}};
@@ -177,8 +199,10 @@ ServedAsset serveAsset(const AssetTable& table, std::string_view raw_path) {
 namespace klackerlo {
 
 bool belongsToOrigin(std::string_view uri, std::string_view origin) {
-  if (uri.substr(0, origin.size()) != origin) return false;
-  if (uri.size() == origin.size()) return true;
+  if (uri.substr(0, origin.size()) != origin)
+    return false;
+  if (uri.size() == origin.size())
+    return true;
   char next = uri[origin.size()];
   return next == '/' || next == '?' || next == '#';
 }

@@ -17,7 +17,8 @@ class Reader {
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
   bool take(std::size_t n, std::string_view& out) {
-    if (bytes_.size() - pos_ < n) return false;
+    if (bytes_.size() - pos_ < n)
+      return false;
     out = bytes_.substr(pos_, n);
     pos_ += n;
     return true;
@@ -26,7 +27,8 @@ class Reader {
   template <typename T>
   bool integer(T& out) {
     std::string_view raw;
-    if (!take(sizeof(T), raw)) return false;
+    if (!take(sizeof(T), raw))
+      return false;
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i) {
       v |= std::uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
@@ -49,7 +51,8 @@ Result<AssetTable> AssetTable::parse(std::string_view blob) {
     return fail("the embedded asset blob has no valid header");
   }
   std::uint32_t count = 0;
-  if (!reader.integer(count)) return fail("the embedded asset index is truncated");
+  if (!reader.integer(count))
+    return fail("the embedded asset index is truncated");
   AssetTable table;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint8_t which = 0;
@@ -82,7 +85,9 @@ const Asset* AssetTable::find(AssetTableId table, std::string_view path) const {
   return it == m.end() ? nullptr : &it->second;
 }
 
-std::size_t AssetTable::count(AssetTableId table) const { return map(table).size(); }
+std::size_t AssetTable::count(AssetTableId table) const {
+  return map(table).size();
+}
 
 Result<std::string> AssetTable::decompress(const Asset& asset) {
   std::string out(asset.size, '\0');
@@ -98,9 +103,11 @@ Result<std::string> AssetTable::decompress(const Asset& asset) {
 
 Result<std::string> AssetTable::read(AssetTableId table, std::string_view path) const {
   const Asset* asset = find(table, path);
-  if (asset == nullptr) return fail("the embedded asset " + std::string(path) + " is missing");
+  if (asset == nullptr)
+    return fail("the embedded asset " + std::string(path) + " is missing");
   auto bytes = decompress(*asset);
-  if (!bytes) return fail(bytes.error().message + ": " + std::string(path));
+  if (!bytes)
+    return fail(bytes.error().message + ": " + std::string(path));
   return bytes;
 }
 

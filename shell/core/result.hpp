@@ -44,6 +44,8 @@ struct Ok {};
 using Status = Result<Ok>;
 
 /// Builds an Error from a text.
-inline Error fail(std::string message) { return Error{std::move(message)}; }
+inline Error fail(std::string message) {
+  return Error{std::move(message)};
+}
 
 }  // namespace klackerlo

@@ -18,13 +18,15 @@ DesktopAppearance::DesktopAppearance(std::function<void(bool)> apply)
 
 DesktopAppearance::~DesktopAppearance() {
   g_cancellable_cancel(cancellable_.get());
-  if (bus_ && subscription_ != 0) g_dbus_connection_signal_unsubscribe(bus_.get(), subscription_);
+  if (bus_ && subscription_ != 0)
+    g_dbus_connection_signal_unsubscribe(bus_.get(), subscription_);
 }
 
 void DesktopAppearance::onBus(GObject*, GAsyncResult* result, gpointer data) {
   g_autoptr(GError) error = nullptr;
   GDBusConnection* bus = g_bus_get_finish(result, &error);
-  if (bus == nullptr) return;  // No session bus (or cancelled): keep the default look.
+  if (bus == nullptr)
+    return;  // No session bus (or cancelled): keep the default look.
   auto* self = static_cast<DesktopAppearance*>(data);
   self->bus_ = adopt(bus);
   self->subscription_ = g_dbus_connection_signal_subscribe(
@@ -43,7 +45,8 @@ void DesktopAppearance::onRead(GObject* source, GAsyncResult* result, gpointer d
   g_autoptr(GError) error = nullptr;
   g_autoptr(GVariant) reply =
       g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+    return;
   auto* self = static_cast<DesktopAppearance*>(data);
   if (reply == nullptr) {
     // Portals before version 2 only know Read, which wraps the value once more.
@@ -61,7 +64,8 @@ void DesktopAppearance::onReadOld(GObject* source, GAsyncResult* result, gpointe
   g_autoptr(GError) error = nullptr;
   g_autoptr(GVariant) reply =
       g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-  if (reply == nullptr) return;
+  if (reply == nullptr)
+    return;
   g_autoptr(GVariant) outer = nullptr;
   g_variant_get(reply, "(v)", &outer);
   if (g_variant_is_of_type(outer, G_VARIANT_TYPE_VARIANT)) {
@@ -74,17 +78,20 @@ void DesktopAppearance::onReadOld(GObject* source, GAsyncResult* result, gpointe
 
 void DesktopAppearance::onChanged(GDBusConnection*, const char*, const char*, const char*,
                                   const char*, GVariant* parameters, gpointer data) {
-  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) return;
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)")))
+    return;
   const char* name_space = nullptr;
   const char* key = nullptr;
   g_autoptr(GVariant) value = nullptr;
   g_variant_get(parameters, "(&s&sv)", &name_space, &key, &value);
-  if (g_strcmp0(name_space, kNamespace) != 0 || g_strcmp0(key, kKey) != 0) return;
+  if (g_strcmp0(name_space, kNamespace) != 0 || g_strcmp0(key, kKey) != 0)
+    return;
   static_cast<DesktopAppearance*>(data)->applyValue(value);
 }
 
 void DesktopAppearance::applyValue(GVariant* value) {
-  if (value == nullptr || !g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) return;
+  if (value == nullptr || !g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
+    return;
   apply_(isDark(g_variant_get_uint32(value)));
 }
 

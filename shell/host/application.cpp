@@ -34,7 +34,8 @@ Result<GdkPixbuf*> decodeIcon(const std::string& png) {
                 (error != nullptr ? error->message : "no PNG loader"));
   }
   GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
-  if (pixbuf == nullptr) return fail("the window icon cannot be read");
+  if (pixbuf == nullptr)
+    return fail("the window icon cannot be read");
   return static_cast<GdkPixbuf*>(g_object_ref(pixbuf));
 }
 
@@ -45,7 +46,9 @@ struct CommandTask {
   std::optional<PendingReply> reply;
 };
 
-void freeCommandTask(gpointer data) { std::unique_ptr<CommandTask>(static_cast<CommandTask*>(data)); }
+void freeCommandTask(gpointer data) {
+  std::unique_ptr<CommandTask>(static_cast<CommandTask*>(data));
+}
 
 void settle(PendingReply& reply, const Answer& answer) {
   if (answer.ok) {
@@ -81,13 +84,15 @@ Application::Application(Key, Config config)
 Result<std::unique_ptr<Application>> Application::create(Config config) {
   auto app = std::make_unique<Application>(Key{}, std::move(config));
   Status built = app->build();
-  if (!built) return built.error();
+  if (!built)
+    return built.error();
   return app;
 }
 
 Status Application::build() {
   const WindowSettings& w = config_.window;
-  window_ = GObjectPtr<GtkWidget>(GTK_WIDGET(g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL))));
+  window_ =
+      GObjectPtr<GtkWidget>(GTK_WIDGET(g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL))));
   GtkWindow* window = GTK_WINDOW(window_.get());
   gtk_window_set_title(window, std::string(w.title).c_str());
   gtk_window_set_role(window, std::string(w.label).c_str());
@@ -95,7 +100,8 @@ Status Application::build() {
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
 
   auto icon = decodeIcon(config_.icon_png);
-  if (!icon) return icon.error();
+  if (!icon)
+    return icon.error();
   GObjectPtr<GdkPixbuf> pixbuf = adopt(*icon);
   gtk_window_set_icon(window, pixbuf.get());
 
@@ -113,14 +119,17 @@ Status Application::build() {
   };
   const std::string origin(config_.origin.origin);
   setup.allow_navigation = [origin](const std::string& uri, NavigationKind kind) {
-    if (kind == NavigationKind::NewWindow) return false;
+    if (kind == NavigationKind::NewWindow)
+      return false;
     return belongsToOrigin(uri, origin) || uri == "about:blank" || uri == "about:srcdoc";
   };
   setup.on_loaded = [this](const std::string& uri) {
-    if (load_listener_) load_listener_(uri);
+    if (load_listener_)
+      load_listener_(uri);
   };
   auto view = WebView::create(std::move(setup));
-  if (!view) return view.error();
+  if (!view)
+    return view.error();
   view_ = std::move(view).value();
 
   // The minimum belongs to the view, so the window's inner size never gets below it.
@@ -140,12 +149,16 @@ Status Application::build() {
 
 Application::~Application() {
   g_cancellable_cancel(cancellable_.get());
-  if (close_timeout_ != 0) g_source_remove(close_timeout_);
-  if (sigterm_source_ != 0) g_source_remove(sigterm_source_);
-  if (sigint_source_ != 0) g_source_remove(sigint_source_);
+  if (close_timeout_ != 0)
+    g_source_remove(close_timeout_);
+  if (sigterm_source_ != 0)
+    g_source_remove(sigterm_source_);
+  if (sigint_source_ != 0)
+    g_source_remove(sigint_source_);
   if (window_) {
     g_signal_handlers_disconnect_by_data(window_.get(), this);
-    if (!closed_) gtk_widget_destroy(window_.get());
+    if (!closed_)
+      gtk_widget_destroy(window_.get());
   }
   appearance_.reset();
   view_.reset();
@@ -203,18 +216,21 @@ int Application::run() {
 }
 
 void Application::requestClose() {
-  if (!closed_) gtk_window_close(window());
+  if (!closed_)
+    gtk_window_close(window());
 }
 
 void Application::beginClose() {
-  if (closing_) return;
+  if (closing_)
+    return;
   closing_ = true;
   view_->callAsync(kFlushBody, {}, [this](Result<std::string>) { finishClose(); });
   close_timeout_ = g_timeout_add(kCloseWaitMs, onCloseTimeout, this);
 }
 
 void Application::finishClose() {
-  if (closed_) return;
+  if (closed_)
+    return;
   if (close_timeout_ != 0) {
     g_source_remove(close_timeout_);
     close_timeout_ = 0;
@@ -266,7 +282,8 @@ int runHost(std::function<void(Application&)> attach) {
                  app.error().message.c_str());
     return 1;
   }
-  if (attach) attach(**app);
+  if (attach)
+    attach(**app);
   return (*app)->run();
 }
 

@@ -10,7 +10,8 @@ namespace klackerlo {
 /// Unreferences a GObject.
 struct GObjectUnref {
   void operator()(gpointer object) const {
-    if (object != nullptr) g_object_unref(object);
+    if (object != nullptr)
+      g_object_unref(object);
   }
 };
 

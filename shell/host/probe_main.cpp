@@ -34,8 +34,8 @@ void answer(const std::string& id, const Result<std::string>& result) {
   if (result) {
     writeLine("{\"id\":" + id + ",\"ok\":true,\"wert\":" + *result + "}");
   } else {
-    writeLine("{\"id\":" + id + ",\"ok\":false,\"fehler\":" +
-              wire::encodeString(result.error().message) + "}");
+    writeLine("{\"id\":" + id +
+              ",\"ok\":false,\"fehler\":" + wire::encodeString(result.error().message) + "}");
   }
 }
 
@@ -44,13 +44,15 @@ std::string windowState(Application& app) {
   int width = 0, height = 0, x = 0, y = 0;
   gtk_window_get_size(window, &width, &height);
   GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
-  if (gdk != nullptr) gdk_window_get_origin(gdk, &x, &y);
+  if (gdk != nullptr)
+    gdk_window_get_origin(gdk, &x, &y);
   GtkRequisition minimum{}, natural{};
   gtk_widget_get_preferred_size(GTK_WIDGET(window), &minimum, &natural);
   GdkRectangle screen{};
   if (gdk != nullptr) {
     GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_window_get_display(gdk), gdk);
-    if (monitor != nullptr) gdk_monitor_get_geometry(monitor, &screen);
+    if (monitor != nullptr)
+      gdk_monitor_get_geometry(monitor, &screen);
   }
   GdkPixbuf* icon = gtk_window_get_icon(window);
   const char* title = gtk_window_get_title(window);
@@ -76,21 +78,25 @@ void handleLine(Application& app, const std::string& line) {
   std::istringstream in(line);
   std::string id, verb;
   in >> id >> verb;
-  if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) return;
+  if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
+    return;
   std::string rest;
   std::getline(in, rest);
-  if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+  if (!rest.empty() && rest.front() == ' ')
+    rest.erase(0, 1);
 
   if (verb == "js") {
     auto body = wire::decodeString(rest);
-    if (!body) return answer(id, body.error());
+    if (!body)
+      return answer(id, body.error());
     app.view().callAsync(*body, {}, [id](Result<std::string> result) { answer(id, result); });
   } else if (verb == "fenster") {
     answer(id, windowState(app));
   } else if (verb == "groesse") {
     int width = 0, height = 0;
     std::istringstream size(rest);
-    if (!(size >> width >> height)) return answer(id, fail("groesse needs a width and a height"));
+    if (!(size >> width >> height))
+      return answer(id, fail("groesse needs a width and a height"));
     gtk_window_resize(app.window(), width, height);
     answer(id, std::string("null"));
   } else if (verb == "schliessen") {
@@ -119,7 +125,8 @@ gboolean onInput(GIOChannel* source, GIOCondition condition, gpointer data) {
       channel->pending.erase(0, newline + 1);
       handleLine(*channel->app, line);
     }
-    if (status != G_IO_STATUS_EOF) return G_SOURCE_CONTINUE;
+    if (status != G_IO_STATUS_EOF)
+      return G_SOURCE_CONTINUE;
   }
   channel->app->requestClose();
   return G_SOURCE_REMOVE;

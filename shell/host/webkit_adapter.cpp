@@ -24,8 +24,12 @@ gpointer shareWithGlib(const SharedHandlers& handlers) {
 void releaseFromGlib(gpointer data, GClosure* = nullptr) {
   std::unique_ptr<SharedHandlers>(static_cast<SharedHandlers*>(data));
 }
-void releaseFromGlibNotify(gpointer data) { releaseFromGlib(data); }
-Handlers& handlersOf(gpointer data) { return **static_cast<SharedHandlers*>(data); }
+void releaseFromGlibNotify(gpointer data) {
+  releaseFromGlib(data);
+}
+Handlers& handlersOf(gpointer data) {
+  return **static_cast<SharedHandlers*>(data);
+}
 
 template <typename Callback>
 void connect(gpointer instance, const char* signal, Callback callback, const SharedHandlers& h) {
@@ -47,8 +51,8 @@ void onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
     answer.refused = true;
   }
   if (answer.refused) {
-    g_autoptr(GError) error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED,
-                                                  "The request is refused.");
+    g_autoptr(GError) error =
+        g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "The request is refused.");
     webkit_uri_scheme_request_finish_error(request, error);
     return;
   }
@@ -80,13 +84,14 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
   }
   Handlers& h = handlersOf(data);
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(navigation);
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const NavigationKind kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
                                   ? NavigationKind::NewWindow
                                   : NavigationKind::Navigation;
-  bool allowed = h.active && h.setup.allow_navigation && uri != nullptr &&
-                 h.setup.allow_navigation(uri, kind);
+  bool allowed =
+      h.active && h.setup.allow_navigation && uri != nullptr && h.setup.allow_navigation(uri, kind);
   if (allowed) {
     webkit_policy_decision_use(decision);
   } else {
@@ -97,7 +102,8 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
 
 void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   Handlers& h = handlersOf(data);
-  if (event != WEBKIT_LOAD_FINISHED || !h.active || !h.setup.on_loaded) return;
+  if (event != WEBKIT_LOAD_FINISHED || !h.active || !h.setup.on_loaded)
+    return;
   const char* uri = webkit_web_view_get_uri(view);
   h.setup.on_loaded(uri != nullptr ? uri : "");
 }
@@ -115,7 +121,8 @@ struct PendingReply::State {
   WebKitScriptMessageReply* reply = nullptr;
 
   ~State() {
-    if (reply == nullptr) return;
+    if (reply == nullptr)
+      return;
     webkit_script_message_reply_return_error_message(reply, "The host dropped the command.");
     webkit_script_message_reply_unref(reply);
   }
@@ -127,14 +134,16 @@ PendingReply::PendingReply(PendingReply&&) noexcept = default;
 PendingReply& PendingReply::operator=(PendingReply&&) noexcept = default;
 
 void PendingReply::resolve(const std::string& text) {
-  if (!state_ || state_->reply == nullptr) return;
+  if (!state_ || state_->reply == nullptr)
+    return;
   g_autoptr(JSCValue) value = jsc_value_new_string(state_->context.get(), text.c_str());
   webkit_script_message_reply_return_value(state_->reply, value);
   webkit_script_message_reply_unref(std::exchange(state_->reply, nullptr));
 }
 
 void PendingReply::reject(const std::string& text) {
-  if (!state_ || state_->reply == nullptr) return;
+  if (!state_ || state_->reply == nullptr)
+    return;
   webkit_script_message_reply_return_error_message(state_->reply, text.c_str());
   webkit_script_message_reply_unref(std::exchange(state_->reply, nullptr));
 }
@@ -178,11 +187,13 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
   parts->handlers->setup = std::move(setup);
   const WebViewSetup& s = parts->handlers->setup;
 
-  parts->data_manager = adopt(webkit_website_data_manager_new(
-      "base-data-directory", s.web_data_dir.c_str(), "base-cache-directory",
-      s.web_cache_dir.c_str(), nullptr));
-  parts->context = adopt(webkit_web_context_new_with_website_data_manager(parts->data_manager.get()));
-  if (!parts->context) return fail("the web context could not be created");
+  parts->data_manager = adopt(
+      webkit_website_data_manager_new("base-data-directory", s.web_data_dir.c_str(),
+                                      "base-cache-directory", s.web_cache_dir.c_str(), nullptr));
+  parts->context =
+      adopt(webkit_web_context_new_with_website_data_manager(parts->data_manager.get()));
+  if (!parts->context)
+    return fail("the web context could not be created");
   webkit_web_context_register_uri_scheme(parts->context.get(), s.scheme.c_str(), onSchemeRequest,
                                          shareWithGlib(parts->handlers), releaseFromGlibNotify);
 
@@ -209,7 +220,8 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
   GtkWidget* widget = GTK_WIDGET(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", parts->context.get(), "user-content-manager",
       parts->content.get(), "website-policies", policies, nullptr));
-  if (widget == nullptr) return fail("the web view could not be created");
+  if (widget == nullptr)
+    return fail("the web view could not be created");
   parts->view = GObjectPtr<WebKitWebView>(WEBKIT_WEB_VIEW(g_object_ref_sink(widget)));
   parts->handlers->view = parts->view.get();
 
@@ -226,9 +238,13 @@ WebView::~WebView() {
   parts_->handlers->view = nullptr;
 }
 
-GtkWidget* WebView::widget() const { return GTK_WIDGET(parts_->view.get()); }
+GtkWidget* WebView::widget() const {
+  return GTK_WIDGET(parts_->view.get());
+}
 
-void WebView::load(const std::string& uri) { webkit_web_view_load_uri(parts_->view.get(), uri.c_str()); }
+void WebView::load(const std::string& uri) {
+  webkit_web_view_load_uri(parts_->view.get(), uri.c_str());
+}
 
 std::string WebView::uri() const {
   const char* uri = webkit_web_view_get_uri(parts_->view.get());
@@ -242,8 +258,8 @@ using CallDone = std::function<void(Result<std::string>)>;
 void onCallFinished(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<CallDone> done(static_cast<CallDone*>(data));
   g_autoptr(GError) error = nullptr;
-  g_autoptr(JSCValue) value =
-      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  g_autoptr(JSCValue) value = webkit_web_view_call_async_javascript_function_finish(
+      WEBKIT_WEB_VIEW(source), result, &error);
   if (value == nullptr) {
     (*done)(fail(error != nullptr ? error->message : "the script failed"));
     return;

@@ -28,7 +28,8 @@ struct Entry {
 
 std::string readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
+  if (!in)
+    throw std::runtime_error("cannot read " + file.string());
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -74,7 +75,8 @@ Entry makeEntry(std::uint8_t table, std::string path, const fs::path& file) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc < 4) throw std::runtime_error("usage: embed_assets OUT --document DIR [--host NAME=FILE]...");
+    if (argc < 4)
+      throw std::runtime_error("usage: embed_assets OUT --document DIR [--host NAME=FILE]...");
     const fs::path out_path = argv[1];
     std::vector<Entry> entries;
     for (int i = 2; i + 1 < argc; i += 2) {
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
       if (option == "--document") {
         std::vector<fs::path> found;
         for (const auto& item : fs::recursive_directory_iterator(arg)) {
-          if (item.is_regular_file()) found.push_back(item.path());
+          if (item.is_regular_file())
+            found.push_back(item.path());
         }
         std::sort(found.begin(), found.end());
         for (const auto& file : found) {
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
         }
       } else if (option == "--host") {
         auto eq = arg.find('=');
-        if (eq == std::string::npos) throw std::runtime_error("--host needs NAME=FILE");
+        if (eq == std::string::npos)
+          throw std::runtime_error("--host needs NAME=FILE");
         entries.push_back(makeEntry(1, arg.substr(0, eq), arg.substr(eq + 1)));
       } else {
         throw std::runtime_error("unknown option " + option);
@@ -101,10 +105,12 @@ int main(int argc, char** argv) {
     std::string index(klackerlo::blob_format::kMagic);
     put<std::uint32_t>(index, static_cast<std::uint32_t>(entries.size()));
     std::size_t index_size = index.size();
-    for (const auto& e : entries) index_size += 1 + 2 + e.path.size() + 8 * 3;
+    for (const auto& e : entries)
+      index_size += 1 + 2 + e.path.size() + 8 * 3;
     std::uint64_t offset = index_size;
     for (const auto& e : entries) {
-      if (e.path.size() > 0xFFFF) throw std::runtime_error("path too long: " + e.path);
+      if (e.path.size() > 0xFFFF)
+        throw std::runtime_error("path too long: " + e.path);
       put<std::uint8_t>(index, e.table);
       put<std::uint16_t>(index, static_cast<std::uint16_t>(e.path.size()));
       index += e.path;
@@ -115,8 +121,10 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
     out << index;
-    for (const auto& e : entries) out << e.compressed;
-    if (!out) throw std::runtime_error("cannot write " + out_path.string());
+    for (const auto& e : entries)
+      out << e.compressed;
+    if (!out)
+      throw std::runtime_error("cannot write " + out_path.string());
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "embed_assets: " << e.what() << "\n";
