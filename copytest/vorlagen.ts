@@ -39,13 +39,13 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
   ]),
   vorlage("regenbogen", "Wie ein Regenbogen entsteht", [
     "Ein Regenbogen erscheint nur, wenn gleichzeitig die Sonne scheint und Regen fällt. Dabei steht die Sonne hinter dir und die Regenwolke vor dir. Man sieht ihn deshalb meist am Morgen oder am Nachmittag.",
-    "Das Sonnenlicht sieht weiß aus, aber eigentlich stecken alle Farben darin. Wenn ein Lichtstrahl in einen Regentropfen fällt, wird er gebrochen und in seine Farben zerlegt. Im Tropfen wird es gespiegelt und tritt wieder aus.",
+    "Das Sonnenlicht sieht weiß aus, aber eigentlich stecken alle Farben darin. Wenn ein Lichtstrahl in einen Regentropfen fällt, wird er gebrochen und in seine Farben zerlegt. Im Tropfen wird er gespiegelt und tritt wieder aus.",
     "So entsteht ein Bogen aus Rot, Orange, Gelb, Grün, Blau und Violett. Rot ist immer außen, Violett innen. Mit einem Gartenschlauch kannst du an einem sonnigen Tag selbst einen machen.",
   ]),
   vorlage("bahnhof", "Am Bahnhof", [
     "Am Samstag fahren wir mit dem Zug zu meiner Oma nach Bonn. Wir sind schon um 8:40 Uhr am Bahnhof, denn unser Zug fährt um 9:05 Uhr ab. In der Halle riecht es nach frischen Brezeln und Kaffee.",
     "Auf der großen Anzeigetafel suchen wir unseren Zug. Dort steht: Gleis 7, Abfahrt 9:05 Uhr. Papa meint, dass wir noch 20 Minuten Zeit haben. Also kaufen wir uns eine Zeitung und ein Wasser für die Fahrt.",
-    "Dann gehen wir die Treppe hinauf zum Bahnsteig. Eine Stimme aus dem Lautsprecher ruft, dass der Zug 5 Minuten Verspätung hat. Ich bleibe hinter der weißen Linie stehen, denn die Züge fahren sehr schnell ein.",
+    "Dann gehen wir die Treppe hinauf zum Bahnsteig. Eine Stimme aus dem Lautsprecher sagt, dass der Zug 5 Minuten Verspätung hat. Ich bleibe hinter der weißen Linie stehen, denn die Züge fahren sehr schnell ein.",
     "Endlich kommt der Zug. Er ist fast 200 Meter lang, und wir müssen bis zum Wagen 12 laufen. Ich finde unsere Plätze am Fenster. Um 9:10 Uhr rollt der Zug los, und ich winke dem Bahnhof zum Abschied.",
   ]),
   vorlage("sterne", "Der Sternenhimmel", [
@@ -61,7 +61,7 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
     "Zur Mittagszeit holen wir uns Pommes und ein Eis am Kiosk. Danach spielen wir Ball auf der Wiese und gehen immer wieder ins Wasser. Am Abend sind wir müde und haben rote Nasen, aber es war ein wunderbarer Tag.",
   ]),
   vorlage("kuerbissuppe", "Kürbissuppe kochen", [
-    "Im Herbst gibt es auf dem Markt Kürbisse in allen Größen und Farben. Für unsere Suppe kaufen wir einen Hokkaido-Kürbis. Seine Schale muss man nicht schälen, weil sie beim Kochen weich wird.",
+    "Im Herbst gibt es auf dem Markt Kürbisse in allen Größen und Farben. Für unsere Suppe kaufen wir einen Hokkaido-Kürbis. Ihn muss man nicht schälen, weil seine Schale beim Kochen weich wird.",
     "Zu Hause waschen wir den Kürbis und schneiden ihn mit einem großen Messer in zwei Hälften. Das macht Papa, denn die Schale ist hart. Mit einem Löffel kratzen wir die Kerne heraus. Dann schneiden wir das Fruchtfleisch in kleine Würfel.",
     "Im Topf dünsten wir eine Zwiebel in Öl an. Danach kommen die Kürbiswürfel dazu, und wir gießen alles mit Gemüsebrühe auf. Die Suppe muss etwa zwanzig Minuten köcheln, bis der Kürbis weich ist.",
     "Zum Schluss püriert Mama alles mit dem Stabmixer. Wir geben einen Schuss Sahne, Salz und Pfeffer hinzu. Die Suppe ist leuchtend orange und schmeckt himmlisch. Dazu essen wir frisches Brot.",
@@ -97,10 +97,10 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
     "Außerdem braucht ein Hund Regeln. In der Hundeschule lernt Bruno, auf seinen Namen zu hören und an der Leine nicht zu ziehen. Für jede Übung bekommt er ein kleines Leckerli. Am Abend liegt er müde in seinem Korb, und ich streichle ihm über den Kopf.",
   ]),
   vorlage("gewitter", "Wie ein Gewitter entsteht", [
-    "An heißen Tagen steigt warme, feuchte Luft vom Boden auf. Oben ist es viel kälter, und der Wasserdampf wird zu winzigen Tröpfchen. So entstehen Wolken. Strömt immer mehr warme Luft nach, wachsen sie zu riesigen Gewitterwolken heran.",
-    "In einer solchen Wolke geht es wild zu. Starke Winde wirbeln Tropfen und Eiskörnchen auf und ab. Dabei lädt sich die Wolke elektrisch auf, ähnlich wie ein Luftballon, den man an einem Pullover reibt. Irgendwann ist die Spannung so groß, dass sie sich in einem Blitz entlädt.",
+    "An heißen Tagen steigt warme, feuchte Luft vom Boden auf. Oben ist es kälter, und der Wasserdampf wird zu winzigen Tröpfchen. So entstehen Wolken. Strömt immer mehr warme Luft nach, wachsen sie zu riesigen Gewitterwolken heran.",
+    "In einer solchen Wolke geht es wild zu. Starke Winde wirbeln Tropfen und Eiskörner auf und ab. Dabei lädt sich die Wolke elektrisch auf, ähnlich wie ein Luftballon, den man an einem Pullover reibt. Irgendwann ist die Spannung so groß, dass sie sich in einem Blitz entlädt.",
     "Ein Blitz erhitzt die Luft so plötzlich, dass sie sich schlagartig ausdehnt. Das hören wir als Donner. Weil Licht viel schneller ist als Schall, sehen wir den Blitz zuerst. Zählst du die Sekunden bis zum Donner und teilst sie durch drei, weißt du, wie viele Kilometer das Gewitter entfernt ist.",
-    "Bei einem Gewitter bist du im Haus oder im Auto sicher. Draußen solltest du einzelne Bäume und offenes Wasser meiden. Meist ist es nach einer Stunde vorbei, und die Luft riecht danach so frisch.",
+    "Bei einem Gewitter bist du im Haus oder im Auto sicher. Draußen solltest du einzelne Bäume und offenes Wasser meiden. Meist ist es nach einer Stunde vorüber, und die Luft riecht danach herrlich frisch.",
   ]),
   vorlage("mond-gezeiten", "Der Mond und die Gezeiten", [
     "Wer am Meer Urlaub macht, merkt schnell, dass sich das Wasser nicht still verhält. Zweimal am Tag steigt es an und überspült den Strand, und zweimal am Tag zieht es sich wieder zurück. Steigt das Wasser, nennt man das Flut. Fällt es, spricht man von Ebbe. Zusammen heißen sie die Gezeiten.",
@@ -158,20 +158,20 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
     "Nach dem Training sind wir nass bis auf die Haut, aber alle strahlen. In der Kabine ziehen wir uns schnell trockene Sachen an, und der Trainer verteilt warmen Tee aus einer großen Kanne. Zu Hause wartet eine heiße Badewanne auf mich. Regen ist gar nicht so schlimm.",
   ]),
   vorlage("pflanzen", "Wie Pflanzen wachsen", [
-    "Jede Pflanze beginnt ihr Leben als kleiner Samen. In ihm steckt ein winziger Keimling und ein Vorrat an Nahrung. Solange der Samen trocken ist, ruht er. Manche Samen können so viele Jahre überdauern.",
+    "Jede Pflanze beginnt ihr Leben als kleiner Samen. In ihm steckt ein winziger Keimling und ein Vorrat an Nahrung. Solange der Samen trocken ist, ruht er. Manche Samen überdauern auf diese Weise viele Jahre.",
     "Legt man einen Samen in feuchte Erde, saugt er Wasser auf und quillt. Die Schale platzt auf, und zuerst wächst eine kleine Wurzel nach unten. Sie hält die Pflanze im Boden fest und nimmt Wasser auf. Danach schiebt sich ein Trieb nach oben, dem Licht entgegen.",
     "Sobald die ersten grünen Blätter über der Erde sind, kann die Pflanze sich selbst ernähren. Ihre Blätter fangen das Sonnenlicht ein. Mit seiner Kraft macht die Pflanze aus Wasser und einem Gas aus der Luft ihren eigenen Zucker. Dabei gibt sie Sauerstoff ab, den wir zum Atmen brauchen.",
     "Damit das klappt, braucht eine Pflanze Licht, Wasser, Luft und Nährstoffe aus dem Boden. Fehlt eines davon, wächst sie schlecht. Ohne Licht wird sie blass und schwach. Ohne Wasser lässt sie ihre Blätter hängen und vertrocknet.",
     "Wenn die Pflanze groß genug ist, bildet sie Blüten. Bienen, Hummeln und Schmetterlinge besuchen die Blüten und tragen Blütenstaub von Blume zu Blume. So werden die Blüten bestäubt. Danach fallen die Blütenblätter ab, und es wachsen Früchte mit neuen Samen darin.",
-    "Du kannst das selbst ausprobieren. Lege einige Bohnen auf feuchte Watte in ein Glas und stelle es auf die Fensterbank. Halte die Watte immer feucht. Schon nach wenigen Tagen siehst du die ersten Wurzeln, und bald wächst ein kleiner grüner Trieb aus dem Glas.",
+    "Du kannst das selbst ausprobieren. Lege einige Bohnen auf feuchte Watte in ein Glas und stelle es auf die Fensterbank. Halte die Watte immer feucht. Nach wenigen Tagen siehst du die ersten Wurzeln, und bald wächst ein kleiner grüner Trieb aus dem Glas.",
   ]),
   vorlage("vulkan", "Wie ein Vulkan ausbricht", [
     "Unter unseren Füßen ist die Erde nicht überall fest. Tief im Inneren ist es so heiß, dass Gestein schmilzt. Dieses flüssige Gestein nennt man Magma. Es ist leichter als festes Gestein und steigt deshalb langsam nach oben.",
-    "An manchen Stellen sammelt sich das Magma tief unter der Oberfläche in einer Kammer. Im Magma sind Gase gelöst, ähnlich wie die Kohlensäure in einer Flasche Sprudel. Doch der Druck in der Kammer wird immer größer.",
-    "Irgendwann ist der Druck so stark, dass das Magma sich einen Weg durch Risse im Gestein bahnt. Wie beim Öffnen einer geschüttelten Sprudelflasche schießen die Gase plötzlich heraus und reißen das Magma mit. Der Vulkan bricht aus. Asche und Gesteinsbrocken fliegen hoch in den Himmel.",
+    "An manchen Stellen sammelt sich das Magma tief unter der Oberfläche in einer Kammer. Im Magma sind Gase gelöst, ähnlich wie die Kohlensäure in einer Flasche Sprudel. Der Druck in der Kammer wird mit der Zeit immer größer.",
+    "Irgendwann ist der Druck so stark, dass das Magma sich einen Weg durch Risse im Gestein bahnt. Wie beim Öffnen einer geschüttelten Sprudelflasche schießen die Gase plötzlich heraus und reißen das Magma mit. Der Vulkan bricht aus. Asche und Steine fliegen hoch in den Himmel.",
     "Kommt das Magma an der Oberfläche an, heißt es Lava. Sie ist über tausend Grad heiß und leuchtet rot und orange. Sie fließt den Berg hinab und verbrennt alles auf ihrem Weg. Wenn sie abkühlt, wird sie wieder zu hartem Gestein.",
     "Mit jedem Ausbruch legt sich eine neue Schicht aus Lava und Asche auf den Berg. So wächst ein Vulkan über viele Jahre immer höher. Manche Vulkane sind seit langer Zeit still, andere brechen fast jedes Jahr aus. In Italien, auf Island und in Japan gibt es besonders viele davon.",
-    "Forscher beobachten aktive Vulkane sehr genau. Sie messen, ob der Boden bebt und welche Gase austreten. So können sie die Menschen oft rechtzeitig warnen. Weil ihre Asche die Böden fruchtbar macht, wohnen trotz der Gefahr viele Menschen in der Nähe von Vulkanen.",
+    "Forscher beobachten aktive Vulkane sehr genau. Sie messen, ob der Boden bebt und welche Gase austreten. So können sie die Menschen oft rechtzeitig warnen. Weil Vulkanasche die Böden fruchtbar macht, wohnen trotz der Gefahr viele Menschen in der Nähe von Vulkanen.",
   ]),
   vorlage("vogelhaus", "Das Vogelhaus", [
     "Im Werkunterricht wollen wir ein Vogelhaus bauen, das im Winter vor unserem Fenster hängen soll. Unser Werklehrer, Herr Brandt, hat für jeden Bretter aus unbehandeltem Holz vorbereitet, denn Farbe könnte den Vögeln schaden.",
