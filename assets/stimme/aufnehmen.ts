@@ -13,7 +13,18 @@
  */
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync, copyFileSync, unlinkSync } from "node:fs";
+import {
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  symlinkSync,
+  unlinkSync,
+  writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { aufnahmeListe, sprechtext } from "./zeilen.js";
@@ -60,10 +71,12 @@ interface Eintrag {
   schluessel: string;
 }
 
+/** The fingerprint of a line as spoken with the current settings. */
 function schluesselFuer(gesprochen: string): string {
   return createHash("sha256").update(EINSTELLUNGEN).update("\0").update(gesprochen).digest("hex");
 }
 
+/** The record of made recordings; empty when there is none or it cannot be read. */
 function verzeichnisLesen(): Record<string, Eintrag> {
   if (!existsSync(VERZEICHNIS)) return {};
   try {
@@ -71,6 +84,12 @@ function verzeichnisLesen(): Record<string, Eintrag> {
   } catch {
     return {};
   }
+}
+
+/** Writes the record of made recordings, unless it would stay the same. */
+function verzeichnisSchreiben(eintraege: Record<string, Eintrag>): void {
+  const text = JSON.stringify(eintraege, null, 2) + "\n";
+  if (!existsSync(VERZEICHNIS) || readFileSync(VERZEICHNIS, "utf8") !== text) writeFileSync(VERZEICHNIS, text);
 }
 
 /**
@@ -92,9 +111,20 @@ function datenOrdner(arbeit: string): string {
   return arbeit;
 }
 
-// sox runs with -R everywhere: its dither then draws from a fixed seed, so the same
-// line and settings give the same bytes on every run.
+/**
+ * Runs sox in its repeatable mode: its dither then draws from a fixed seed, so the
+ * same line and settings give the same bytes on every run.
+ */
+function sox(...args: string[]): void {
+  execFileSync("sox", ["-R", ...args]);
+}
 
+/** Playing time of a sound file in seconds. */
+function dauer(datei: string): number {
+  return Number(execFileSync("soxi", ["-D", datei], { encoding: "utf8" }));
+}
+
+/** Runs espeak-ng with the Mumpel variant from the private data folder. */
 function espeak(pfad: string, args: string[]): string {
   return execFileSync("espeak-ng", [`--path=${pfad}`, "-v", "de+mumpel", ...args], { encoding: "utf8" });
 }
@@ -113,14 +143,14 @@ function stats(datei: string): Map<string, number> {
 
 /** Seconds of silence at the start and the end of a decoded recording. */
 function raender(wav: string, arbeit: string): [number, number] {
-  const gesamt = Number(execFileSync("soxi", ["-D", wav], { encoding: "utf8" }));
   const vorn = join(arbeit, "vorn.wav");
   const hinten = join(arbeit, "hinten.wav");
-  execFileSync("sox", ["-R", wav, vorn, "silence", "1", "0.005", SCHWELLE]);
-  execFileSync("sox", ["-R", wav, hinten, "reverse", "silence", "1", "0.005", SCHWELLE]);
-  return [gesamt - Number(execFileSync("soxi", ["-D", vorn], { encoding: "utf8" })), gesamt - Number(execFileSync("soxi", ["-D", hinten], { encoding: "utf8" }))];
+  sox(wav, vorn, "silence", "1", "0.005", SCHWELLE);
+  sox(wav, hinten, "reverse", "silence", "1", "0.005", SCHWELLE);
+  return [dauer(wav) - dauer(vorn), dauer(wav) - dauer(hinten)];
 }
 
+/** Records one line into the served folder; answers a line of figures for the log. */
 function aufnehmen(pfad: string, arbeit: string, id: string, gesprochen: string): string {
   const roh = join(arbeit, "roh.wav");
   const sauber = join(arbeit, "sauber.wav");
@@ -129,24 +159,29 @@ function aufnehmen(pfad: string, arbeit: string, id: string, gesprochen: string)
   const mp3 = join(arbeit, id + ".mp3");
   espeak(pfad, ["-a", String(AMPLITUDE), "-s", String(TEMPO), "-w", roh, gesprochen]);
   // Rumble off, edges trimmed to the voice and padded with a short, even silence.
-  execFileSync("sox", ["-R", roh, sauber, "highpass", "70", "silence", "1", "0.005", SCHWELLE, "reverse", "silence", "1", "0.005", SCHWELLE, "reverse", "pad", String(STILLE_VORN), String(STILLE_HINTEN)]);
+  const rand = ["silence", "1", "0.005", SCHWELLE];
+  sox(roh, sauber, "highpass", "70", ...rand, "reverse", ...rand, "reverse", "pad", String(STILLE_VORN), String(STILLE_HINTEN));
   // Every line at the same loudness: brought to a level 6 dB below the target, its
   // rare sharp peaks caught by a limiter, then lifted to the target.
   const rms = stats(sauber).get("RMS lev dB") ?? -Infinity;
   if (!Number.isFinite(rms)) throw new Error(`${id}: keine Stimme`);
-  execFileSync("sox", ["-R", sauber, gedaempft, "gain", (ZIEL_RMS - 6 - rms).toFixed(2), ...BEGRENZER, "gain", "6"]);
+  sox(sauber, gedaempft, "gain", (ZIEL_RMS - 6 - rms).toFixed(2), ...BEGRENZER, "gain", "6");
   // Should a peak still stand too high, the whole line comes down by the excess.
   const spitze = stats(gedaempft).get("Pk lev dB") ?? 0;
-  execFileSync("sox", ["-R", gedaempft, "-b", "16", fertig, "gain", Math.min(0, HOECHSTER_PEGEL - spitze).toFixed(2)]);
+  sox(gedaempft, "-b", "16", fertig, "gain", Math.min(0, HOECHSTER_PEGEL - spitze).toFixed(2));
   execFileSync("lame", [...LAME, fertig, mp3]);
   // The encoder's result is decoded again and checked before it is kept.
   const zurueck = join(arbeit, "zurueck.wav");
   execFileSync("mpg123", ["-q", "-w", zurueck, mp3]);
   const [vorn, hinten] = raender(zurueck, arbeit);
   const probe = stats(zurueck);
+  const lautheit = probe.get("RMS lev dB") ?? 0;
+  const gipfel = probe.get("Pk lev dB") ?? 0;
   if (vorn > 0.15 || hinten > 0.15) throw new Error(`${id}: Stille ${vorn.toFixed(3)} s / ${hinten.toFixed(3)} s`);
-  if ((probe.get("Pk lev dB") ?? 0) >= -0.1) throw new Error(`${id}: übersteuert`);
-  const bericht = `${id}: ${(Number(execFileSync("soxi", ["-D", zurueck], { encoding: "utf8" }))).toFixed(2)} s, RMS ${(probe.get("RMS lev dB") ?? 0).toFixed(1)} dB, Spitze ${(probe.get("Pk lev dB") ?? 0).toFixed(1)} dB, Ränder ${Math.round(vorn * 1000)}/${Math.round(hinten * 1000)} ms`;
+  if (gipfel >= -0.1) throw new Error(`${id}: übersteuert`);
+  const bericht =
+    `${id}: ${dauer(zurueck).toFixed(2)} s, RMS ${lautheit.toFixed(1)} dB, Spitze ${gipfel.toFixed(1)} dB, ` +
+    `Ränder ${Math.round(vorn * 1000)}/${Math.round(hinten * 1000)} ms`;
   copyFileSync(mp3, join(ZIEL, id + ".mp3"));
   unlinkSync(mp3);
   return bericht;
@@ -180,6 +215,8 @@ function main(): void {
       console.log(aufnehmen(pfad, arbeit, z.id, gesprochen));
       neu[z.id] = { text: z.text, schluessel };
       gemacht++;
+      // Written after every line, so an interrupted run loses none of its work.
+      verzeichnisSchreiben({ ...alt, ...neu });
     }
     // Recordings of lines that left the catalog go with them.
     const bekannt = new Set(zeilen.map((z) => z.id + ".mp3"));
@@ -189,8 +226,7 @@ function main(): void {
         console.log(`entfernt: ${datei}`);
       }
     }
-    const text = JSON.stringify(neu, null, 2) + "\n";
-    if (!existsSync(VERZEICHNIS) || readFileSync(VERZEICHNIS, "utf8") !== text) writeFileSync(VERZEICHNIS, text);
+    verzeichnisSchreiben(neu);
     console.log(`${gemacht} von ${zeilen.length} Zeilen aufgenommen.`);
   } finally {
     rmSync(arbeit, { recursive: true, force: true });
