@@ -3,7 +3,7 @@
  *
  *   npx tsx assets/bilder/bauen.ts
  *
- * Needs rsvg-convert (librsvg2-bin), cwebp (webp), ImageMagick and woff2_decompress;
+ * Needs rsvg-convert (librsvg2-bin), cwebp (webp), ImageMagick and Debian's fonttools;
  * the results are committed, so the normal build needs none of them.
  */
 import { execFileSync } from "node:child_process";
@@ -20,8 +20,18 @@ const OEFFENTLICH = resolve(HIER, "../public");
 /** Lossy WebP with a lossless alpha edge: small files with clean outlines. */
 const CWEBP = ["-quiet", "-q", "88", "-alpha_q", "100", "-m", "6", "-exact", "-metadata", "none"];
 
-function rastern(svg: string, png: string, breite: number, hoehe: number, umgebung?: NodeJS.ProcessEnv): void {
-  execFileSync("rsvg-convert", ["-w", String(breite), "-h", String(hoehe), "-o", png, svg], { env: umgebung ?? process.env });
+/** Rasterises an SVG to a PNG of the given size. */
+function rastern(svg: string, png: string, breite: number, hoehe: number): void {
+  execFileSync("rsvg-convert", ["-w", String(breite), "-h", String(hoehe), "-o", png, svg]);
+}
+
+/** The window icon: the monster's face, drawn on its own so it reads at 16 pixels. */
+function symbolBauen(): void {
+  const ordner = resolve(HIER, "../icon");
+  for (const n of [16, 32, 48, 64, 128, 256]) {
+    rastern(join(ordner, "klackerlo.svg"), join(ordner, `klackerlo-${n}.png`), n, n);
+  }
+  console.log("icon/klackerlo-*.png");
 }
 
 /** Fredoka's outlines of the letters of a text at a weight (300 to 700). */
@@ -66,6 +76,7 @@ function main(): void {
       console.log(`stufe-${stufe}.webp`);
     });
     vorschauBauen(arbeit, schriftzugBauen(arbeit));
+    symbolBauen();
   } finally {
     rmSync(arbeit, { recursive: true, force: true });
   }
