@@ -37,6 +37,8 @@ export const AUSSPRACHE: Readonly<Record<string, string>> = Object.freeze({
   Abgehakt: "'apg@h,A:kt",
   // A short o, as in "Monster" everywhere in German.
   Monster: "m'Onst3",
+  // The "-ern" of "Wimpern" is a weak vowel, not a full "e".
+  Wimpernschlag: "v'Imp3nSl,A:k",
   // Stress on the last syllable: "drauf-LOS".
   drauflos: "draUfl'o:s",
   // Contractions: without help the apostrophe makes a pause and a short vowel.
