@@ -59,7 +59,7 @@ function vorschauBauen(arbeit: string, schriftzug: string): void {
   writeFileSync(svg, vorschauSvg(schriftzug, mumpelSvg(GESTALTEN.length - 1), buchstaben(500, ZEILE).buchstaben, buchstaben(600, "asdfjklö").buchstaben));
   const png = join(arbeit, "vorschau.png");
   rastern(svg, png, VORSCHAU_BREITE, VORSCHAU_HOEHE);
-  execFileSync("/usr/bin/convert", [png, "-strip", "-quality", "86", "-sampling-factor", "4:2:0", join(OEFFENTLICH, "vorschau.jpg")]);
+  execFileSync("/usr/bin/convert", [png, "-strip", "-quality", "84", "-sampling-factor", "4:2:0", join(OEFFENTLICH, "vorschau.jpg")]);
   console.log("vorschau.jpg");
 }
 
