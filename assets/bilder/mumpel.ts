@@ -31,16 +31,18 @@ interface Gestalt {
   winkt: boolean;
   /** Dark spots on the head. */
   flecken: number;
+  /** The baby's curl on top of the head. */
+  locke: boolean;
 }
 
 /** The six stages, from the newly hatched to the fully grown monster. */
 export const GESTALTEN: readonly Gestalt[] = [
-  { hoehe: 350, halbeBreite: 168, breitesteStelle: 0.58, auge: 84, lid: 0, horn: 0.35, fluegel: 0, arm: 0.16, winkt: false, flecken: 0 },
-  { hoehe: 380, halbeBreite: 170, breitesteStelle: 0.6, auge: 85, lid: 0, horn: 0.55, fluegel: 0, arm: 0.18, winkt: false, flecken: 2 },
-  { hoehe: 412, halbeBreite: 171, breitesteStelle: 0.62, auge: 86, lid: 0.08, horn: 0.75, fluegel: 0, arm: 0.2, winkt: false, flecken: 3 },
-  { hoehe: 446, halbeBreite: 171, breitesteStelle: 0.63, auge: 86, lid: 0.14, horn: 1.0, fluegel: 0, arm: 0.22, winkt: false, flecken: 3 },
-  { hoehe: 480, halbeBreite: 168, breitesteStelle: 0.64, auge: 87, lid: 0.16, horn: 1.15, fluegel: 0.8, arm: 0.23, winkt: false, flecken: 4 },
-  { hoehe: 512, halbeBreite: 168, breitesteStelle: 0.65, auge: 88, lid: 0.18, horn: 1.3, fluegel: 1, arm: 0.25, winkt: true, flecken: 4 },
+  { hoehe: 350, halbeBreite: 168, breitesteStelle: 0.58, auge: 84, lid: 0, horn: 0.35, fluegel: 0, arm: 0.16, winkt: false, flecken: 0, locke: true },
+  { hoehe: 380, halbeBreite: 170, breitesteStelle: 0.6, auge: 85, lid: 0, horn: 0.55, fluegel: 0, arm: 0.18, winkt: false, flecken: 2, locke: true },
+  { hoehe: 412, halbeBreite: 171, breitesteStelle: 0.62, auge: 86, lid: 0.08, horn: 0.75, fluegel: 0, arm: 0.2, winkt: false, flecken: 3, locke: false },
+  { hoehe: 446, halbeBreite: 171, breitesteStelle: 0.63, auge: 86, lid: 0.14, horn: 1.0, fluegel: 0, arm: 0.22, winkt: false, flecken: 3, locke: false },
+  { hoehe: 480, halbeBreite: 168, breitesteStelle: 0.64, auge: 87, lid: 0.16, horn: 1.15, fluegel: 0.8, arm: 0.23, winkt: false, flecken: 4, locke: false },
+  { hoehe: 512, halbeBreite: 168, breitesteStelle: 0.65, auge: 88, lid: 0.18, horn: 1.3, fluegel: 1, arm: 0.25, winkt: true, flecken: 4, locke: false },
 ];
 
 const FARBE = {
@@ -340,6 +342,18 @@ function flecken(m: Mass): string {
     .join("");
 }
 
+/** A single curl of hair on the head of the newly hatched monster. */
+function locke(m: Mass): string {
+  if (!m.g.locke) return "";
+  const x = m.mitte;
+  const t = m.oben;
+  const d = `M ${z(x - 4)} ${z(t + 10)} C ${z(x - 10)} ${z(t - 16)} ${z(x + 10)} ${z(t - 34)} ${z(x + 24)} ${z(t - 22)} C ${z(x + 34)} ${z(t - 12)} ${z(x + 22)} ${z(t + 2)} ${z(x + 14)} ${z(t - 8)}`;
+  return (
+    `<path d="${d}" fill="none" stroke="${FARBE.umriss}" stroke-width="${z(12 + 2 * STRICH)}" stroke-linecap="round" stroke-linejoin="round"/>` +
+    `<path d="${d}" fill="none" stroke="${FARBE.haut}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>`
+  );
+}
+
 /** Soft light on the upper left of the head, as if from a window. */
 function glanz(m: Mass): string {
   const { g, mitte, oben, augeY } = m;
@@ -409,6 +423,7 @@ export function mumpelSvg(stufe: number): string {
     horn(m, 1),
     arm(m, -1),
     arm(m, 1),
+    locke(m),
     fuesse(m),
     pfad(koerperPfad(m), "url(#haut)"),
     // Belly and spots stay inside the body's outline.
