@@ -1,0 +1,146 @@
+// Profiles and their store files in the real window under Xvfb (see the harness's notes).
+import { mkdirSync, readdirSync, writeFileSync } from "node:fs";
+import { join, relative } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { Probe, frischeUmgebung, xvfbStarten, type Umgebung, type Xvfb } from "../../shell/tests/window/harness.js";
+
+let xvfb: Xvfb;
+beforeAll(async () => {
+  xvfb = await xvfbStarten();
+});
+afterAll(async () => {
+  await xvfb?.stoppen();
+});
+
+const ALT = { "klackerlo:statistik:v1": '{"s":1}', "klackerlo:modus:v1": "lektion" };
+
+// Page-side snippets: waiting for the screen and creating a child in the chooser.
+const BILDSCHIRM_ABWARTEN = `
+  await new Promise((fertig) => {
+    const pruefen = () => (document.querySelector("main.buehne")?.hidden === false ? fertig() : setTimeout(pruefen, 5));
+    pruefen();
+  });`;
+
+const WAHL_ABWARTEN = `
+  await new Promise((fertig) => {
+    const pruefen = () => (document.getElementById("kinderwahl")?.hidden === false ? fertig() : setTimeout(pruefen, 5));
+    pruefen();
+  });`;
+
+function anlegen(name: string, alteDaten: Record<string, string> = {}): string {
+  return `
+    ${WAHL_ABWARTEN}
+    for (const [k, v] of Object.entries(${JSON.stringify(alteDaten)})) localStorage.setItem(k, v);
+    document.getElementById("kinderwahl-name").value = ${JSON.stringify(name)};
+    document.getElementById("kinderwahl-neu").requestSubmit();
+    ${BILDSCHIRM_ABWARTEN}
+    return { id: sessionStorage.getItem("klackerlo:aktives-kind"), name: document.getElementById("kind-name").textContent, um: Date.now() };`;
+}
+
+interface Angelegt {
+  id: string;
+  name: string;
+  um: number;
+}
+
+function wert(probe: Probe, datei: string, schluessel: string): Promise<unknown> {
+  return probe.storeClient(
+    `const s = await store.load(${JSON.stringify(datei)}, { autoSave: false, defaults: {} }); return (await s.get(${JSON.stringify(schluessel)})) ?? null;`,
+  );
+}
+
+function alleDateien(wurzel: string): string[] {
+  return readdirSync(wurzel, { recursive: true, withFileTypes: true })
+    .filter((e) => e.isFile())
+    .map((e) => relative(wurzel, join(e.parentPath, e.name)));
+}
+
+async function mitProbe<T>(umgebung: Umgebung, tun: (probe: Probe) => Promise<T>): Promise<T> {
+  const probe = await Probe.starten(xvfb, umgebung);
+  try {
+    return await tun(probe);
+  } finally {
+    await probe.beenden();
+  }
+}
+
+describe("profiles in the host", () => {
+  it("creates the first child, keeps its data through a close right after a change, and reopens it", async () => {
+    const umgebung = frischeUmgebung();
+    try {
+      const angelegt = await mitProbe(umgebung, async (probe) => {
+        expect(
+          await probe.js(`${WAHL_ABWARTEN} return [document.getElementById("kinderwahl").hidden, document.getElementById("kinderwahl-titel").textContent, document.activeElement?.id];`),
+        ).toEqual([false, "Hallo! Wie heißt du?", "kinderwahl-name"]);
+        // The takeover of old data changes the child's storage just before the screen shows;
+        // the window is closed at once, well within the write-back's 250 ms.
+        const kind = await probe.js<Angelegt>(anlegen(" Lea ", ALT));
+        const abstand = Date.now() - kind.um;
+        expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
+        expect(abstand).toBeLessThan(50);
+        return kind;
+      });
+      expect(angelegt.name).toBe("Lea");
+      expect(angelegt.id).toMatch(/^[a-z0-9]{10}$/);
+
+      expect(umgebung.datei("klackerlo.json")).toBe(
+        "{\n" + `  "klackerlo:kinder:v1": ${JSON.stringify(JSON.stringify({ kinder: [{ id: angelegt.id, name: "Lea" }] }))}\n` + "}",
+      );
+      const kindDatei = umgebung.datei(`kind-${angelegt.id}.json`) ?? "";
+      expect(JSON.parse(kindDatei)).toEqual(ALT);
+      // Pretty-printed: one member per line, each value a JSON string.
+      expect(kindDatei.split("\n")).toHaveLength(4);
+      for (const zeile of kindDatei.split("\n").slice(1, -1)) expect(zeile).toMatch(/^ {2}"klackerlo:[a-z-]+:v1": ".*",?$/);
+
+      // A restart (fresh session) opens the only child with its data; the old keys are gone.
+      await mitProbe(umgebung, async (probe) => {
+        await probe.js(BILDSCHIRM_ABWARTEN);
+        expect(await probe.js(`return [document.getElementById("kind-name").textContent, localStorage.length];`)).toEqual(["Lea", 0]);
+        expect(await wert(probe, `kind-${angelegt.id}.json`, "klackerlo:modus:v1")).toBe("lektion");
+      });
+    } finally {
+      umgebung.aufraeumen();
+    }
+  });
+
+  it("sends pending changes before switching child reloads the page", async () => {
+    const umgebung = frischeUmgebung();
+    try {
+      await mitProbe(umgebung, async (probe) => {
+        const kind = await probe.js<Angelegt>(anlegen("Ida", ALT));
+        const geladen = probe.neuGeladen();
+        await probe.js(`document.getElementById("kind-wechseln").click();`);
+        await geladen;
+        expect(await probe.js(`${WAHL_ABWARTEN} return document.getElementById("kinderwahl").hidden;`)).toBe(false);
+        // The reloaded page sees the service's memory: the batch reached it before the reload.
+        expect(await wert(probe, `kind-${kind.id}.json`, "klackerlo:statistik:v1")).toBe('{"s":1}');
+      });
+    } finally {
+      umgebung.aufraeumen();
+    }
+  });
+
+  it("creates no file for a listed id that points outside the data folder", async () => {
+    const umgebung = frischeUmgebung();
+    try {
+      mkdirSync(umgebung.appDaten, { recursive: true });
+      const liste = { kinder: [{ id: "../../x", name: "X" }, { id: "../../../../y", name: "Y" }, { id: "bbbbbbbbbb", name: "Tom" }] };
+      writeFileSync(join(umgebung.appDaten, "klackerlo.json"), JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify(liste) }));
+      const vorher = alleDateien(join(umgebung.daten, ".."));
+      await mitProbe(umgebung, async (probe) => {
+        expect(await probe.js(`${WAHL_ABWARTEN} return [...document.querySelectorAll(".kind-knopf")].map((k) => k.textContent);`)).toEqual(["X", "Y", "Tom"]);
+        await probe.js(`document.querySelector(".kind-knopf").click(); await new Promise((f) => setTimeout(f, 300));`);
+        // The start stopped: no screen, and nothing was opened for that id.
+        expect(await probe.js(`return document.querySelector("main.buehne").hidden;`)).toBe(true);
+        expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
+      });
+      const neu = alleDateien(join(umgebung.daten, "..")).filter((d) => !vorher.includes(d));
+      expect(neu.filter((d) => /(^|\/)(x|y)\.json$|kind-\.\./.test(d))).toEqual([]);
+      expect(neu.filter((d) => d.startsWith(relative(join(umgebung.daten, ".."), umgebung.appDaten) + "/kind-"))).toEqual([
+        relative(join(umgebung.daten, ".."), join(umgebung.appDaten, "kind-bbbbbbbbbb.json")),
+      ]);
+    } finally {
+      umgebung.aufraeumen();
+    }
+  });
+});
