@@ -44,7 +44,7 @@ function buchstaben(gewicht: number, text: string): { einheiten: number; buchsta
 function schriftzugBauen(arbeit: string): string {
   const daten = buchstaben(600, "Klackerlo");
   const svg = join(HIER, "logo.svg");
-  const text = schriftzugSvg(daten.buchstaben, daten.einheiten);
+  const text = schriftzugSvg(daten.buchstaben);
   writeFileSync(svg, text);
   const png = join(arbeit, "logo.png");
   rastern(svg, png, MARKE_BREITE, MARKE_HOEHE);

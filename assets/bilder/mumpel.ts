@@ -318,12 +318,11 @@ function fuesse(m: Mass): string {
 }
 
 function bauch(m: Mass): string {
-  const { g, mitte, breitY, unten } = m;
+  const { g, mitte, unten } = m;
   const rx = g.halbeBreite * 0.66;
   const oberkante = mundUnten(m) + 14;
   const ry = (unten - oberkante) * 0.56;
   const cy = oberkante + ry;
-  void breitY;
   return `<ellipse cx="${z(mitte)}" cy="${z(cy)}" rx="${z(rx)}" ry="${z(ry)}" fill="url(#bauch)"/>`;
 }
 

@@ -32,8 +32,8 @@ const VERSATZ_Y = 11;
 
 const z = (n: number): string => (Math.round(n * 100) / 100).toString();
 
-/** The SVG of the word mark, from the outlines of its letters. */
-export function schriftzugSvg(buchstaben: readonly Buchstabe[], einheiten: number): string {
+/** The SVG of the word mark, from the outlines of its letters (any units per em). */
+export function schriftzugSvg(buchstaben: readonly Buchstabe[]): string {
   const oben = Math.max(...buchstaben.map((b) => b.grenzen?.[3] ?? 0));
   const unten = Math.min(...buchstaben.map((b) => b.grenzen?.[1] ?? 0));
   // Scale the letters to the height the picture allows, then share the leftover width
@@ -45,7 +45,6 @@ export function schriftzugSvg(buchstaben: readonly Buchstabe[], einheiten: numbe
   const rest = MARKE_BREITE - 2 * links - VERSATZ_X - breiten.reduce((a, b) => a + b, 0);
   const abstand = Math.max(0, rest / Math.max(1, buchstaben.length - 1));
   const grundlinie = rahmenY + oben * massstab;
-  void einheiten;
 
   let x = links;
   const gelb: string[] = [];
