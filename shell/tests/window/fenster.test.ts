@@ -90,6 +90,19 @@ describe("the window", () => {
     await probe.groesse(1280, 820);
   });
 
+  it("does not zoom the page by keyboard shortcuts", async () => {
+    await probe.js(`globalThis.tasten = 0; document.addEventListener("keydown", (e) => { if (e.ctrlKey && e.key !== "Control") globalThis.tasten++; });`);
+    const ids = await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"]);
+    const id = ids.trim().split("\n")[0] ?? "";
+    await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", id]);
+    await xBefehl(xvfb, "xdotool", ["key", "ctrl+plus", "ctrl+plus", "ctrl+equal", "ctrl+minus"]);
+    const nachher = await bis(
+      () => probe.js<[number, number, number]>("return [innerWidth, devicePixelRatio, globalThis.tasten]"),
+      (w) => w[2] >= 4,
+    );
+    expect(nachher).toEqual([1280, 1, 4]);
+  });
+
   it("serves every path with its type, the document for unknown paths, and no security policy", async () => {
     const antworten = await probe.js<Array<[string, number, string, string | null, boolean]>>(`
       const css = document.querySelector('link[rel="stylesheet"]')?.getAttribute("href") ?? "fehlt.css";
@@ -177,6 +190,23 @@ describe("the window", () => {
     await expect(probe.storeClient(`await store.load("../raus.json", { autoSave: false, defaults: {} })`)).rejects.toThrow(
       "plain file name",
     );
+  });
+});
+
+describe("start-up", () => {
+  it("fails with a message and a failure status when there is no display", async () => {
+    const { spawn } = await import("node:child_process");
+    const umgebung = frischeUmgebung();
+    const kind = spawn(process.env["KLACKERLO_PROBE"] ?? "", [], {
+      env: { PATH: process.env["PATH"] ?? "", HOME: umgebung.home, XDG_DATA_HOME: umgebung.daten },
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    let fehler = "";
+    kind.stderr.on("data", (d: Buffer) => (fehler += d.toString()));
+    const code = await new Promise<number | null>((r) => kind.on("exit", (c) => r(c)));
+    umgebung.aufraeumen();
+    expect(code).toBe(1);
+    expect(fehler).toBe("klackerlo: building the application failed: cannot open the display\n");
   });
 });
 
