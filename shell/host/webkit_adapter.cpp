@@ -14,6 +14,7 @@ struct Handlers {
   WebViewSetup setup;
   bool active = true;
   WebKitWebView* view = nullptr;
+  gint64 last_crash_reload = 0;
 };
 using SharedHandlers = std::shared_ptr<Handlers>;
 
@@ -110,7 +111,16 @@ void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
 
 // A crashed or killed web process leaves an empty window; loading the document again
 // brings the child back to the program (stores live in this process and lose nothing).
-void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer) {
+// A document that crashes again at once is not reloaded in a loop.
+void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                            gpointer data) {
+  Handlers& h = handlersOf(data);
+  if (!h.active || reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API)
+    return;
+  const gint64 now = g_get_monotonic_time();
+  if (h.last_crash_reload != 0 && now - h.last_crash_reload < 10 * G_USEC_PER_SEC)
+    return;
+  h.last_crash_reload = now;
   webkit_web_view_reload(view);
 }
 

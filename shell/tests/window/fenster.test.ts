@@ -91,7 +91,7 @@ describe("the window", () => {
   });
 
   it("does not zoom the page by keyboard shortcuts", async () => {
-    await probe.js(`globalThis.tasten = 0; document.addEventListener("keydown", (e) => { if (e.ctrlKey && e.key !== "Control") globalThis.tasten++; });`);
+    await probe.js(`globalThis.tasten = 0; document.addEventListener("keydown", (e) => { if (["+", "=", "-"].includes(e.key)) globalThis.tasten++; });`);
     const ids = await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"]);
     const id = ids.trim().split("\n")[0] ?? "";
     await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", id]);
@@ -190,6 +190,35 @@ describe("the window", () => {
     await expect(probe.storeClient(`await store.load("../raus.json", { autoSave: false, defaults: {} })`)).rejects.toThrow(
       "plain file name",
     );
+  });
+});
+
+describe("a crashed web process", () => {
+  it("is replaced and the document loaded again, with the stores' memory intact", async () => {
+    const umgebung = frischeUmgebung();
+    const probe = await Probe.starten(xvfb, umgebung);
+    try {
+      await probe.storeClient(`
+        const s = await store.load("absturz.json", { autoSave: false, defaults: {} });
+        await s.set("k", "vor dem Absturz");`);
+      const webProzess = readFileSync(`/proc/${probe.pid()}/task/${probe.pid()}/children`, "utf8")
+        .trim()
+        .split(" ")
+        .map(Number)
+        .find((pid) => readFileSync(`/proc/${pid}/comm`, "utf8").startsWith("WebKitWebProces"));
+      expect(webProzess).toBeDefined();
+      const geladen = probe.neuGeladen();
+      process.kill(webProzess ?? -1, "SIGKILL");
+      expect(await geladen).toBe("klackerlo://app/index.html");
+      const wert = await probe.storeClient(`
+        const s = await store.load("absturz.json", { autoSave: false, defaults: {} });
+        return await s.get("k");`);
+      expect(wert).toBe("vor dem Absturz");
+      expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
+    } finally {
+      await probe.beenden();
+      umgebung.aufraeumen();
+    }
   });
 });
 
