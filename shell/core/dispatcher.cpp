@@ -41,7 +41,9 @@ Routed Dispatcher::route(std::string_view message) {
   auto request = wire::decodeRequest(message);
   if (!request)
     return {errorAnswer(request.error().message), {}};
-  if (request->command == kGreeting) {
+  // Only the relay greets, and it does so before it knows a nonce; a greeting passed on
+  // from the page would cut the page off from its own bridge.
+  if (request->command == kGreeting && request->nonce.empty()) {
     nonce_ = freshNonce();
     return {okAnswer(wire::encodeString(nonce_)), {}};
   }

@@ -93,6 +93,7 @@ TEST_F(DispatcherTest, RefusesStrangersAndBadRequestsWithAnErrorText) {
       {"[1]", "not a JSON object"},
       {R"({"nonce":")" + n + R"("})", "names no command"},
       {R"({"nonce":")" + n + R"(","befehl":"fenster.zu"})", "unknown command: fenster.zu"},
+      {R"({"nonce":")" + n + R"(","befehl":"hallo"})", "unknown command: hallo"},
       {R"({"nonce":")" + n + R"(","befehl":"store.fliegen","daten":{}})", "unknown command"},
       {R"({"nonce":")" + n + R"(","befehl":"store.load","daten":{}})", "path is missing"},
       {R"({"nonce":")" + n + R"(","befehl":"store.load","daten":{"path":"../x"}})",
@@ -112,6 +113,8 @@ TEST_F(DispatcherTest, RefusesStrangersAndBadRequestsWithAnErrorText) {
     EXPECT_NE(answer.text.find(c.error_part), std::string::npos)
         << c.message << " -> " << answer.text;
   }
+  // None of these cut the page off: its nonce still works.
+  EXPECT_TRUE(command(n, "store.load", R"({"path":"a.json"})").ok);
 }
 
 }  // namespace
