@@ -158,7 +158,7 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
     "Nach dem Training sind wir nass bis auf die Haut, aber alle strahlen. In der Kabine ziehen wir uns schnell trockene Sachen an, und der Trainer verteilt warmen Tee aus einer großen Kanne. Zu Hause wartet eine heiße Badewanne auf mich. Regen ist gar nicht so schlimm.",
   ]),
   vorlage("pflanzen", "Wie Pflanzen wachsen", [
-    "Jede Pflanze beginnt ihr Leben als kleiner Samen. In ihm steckt ein winziger Keimling und ein Vorrat an Nahrung. Solange der Samen trocken ist, ruht er. Manche Samen überdauern auf diese Weise viele Jahre.",
+    "Jede Pflanze beginnt ihr Leben als kleiner Samen. Darin stecken ein winziger Keimling und ein Vorrat an Nahrung. Solange der Samen trocken ist, ruht er. Manche Samen überdauern auf diese Weise viele Jahre.",
     "Legt man einen Samen in feuchte Erde, saugt er Wasser auf und quillt. Die Schale platzt auf, und zuerst wächst eine kleine Wurzel nach unten. Sie hält die Pflanze im Boden fest und nimmt Wasser auf. Danach schiebt sich ein Trieb nach oben, dem Licht entgegen.",
     "Sobald die ersten grünen Blätter über der Erde sind, kann die Pflanze sich selbst ernähren. Ihre Blätter fangen das Sonnenlicht ein. Mit seiner Kraft macht die Pflanze aus Wasser und einem Gas aus der Luft ihren eigenen Zucker. Dabei gibt sie Sauerstoff ab, den wir zum Atmen brauchen.",
     "Damit das klappt, braucht eine Pflanze Licht, Wasser, Luft und Nährstoffe aus dem Boden. Fehlt eines davon, wächst sie schlecht. Ohne Licht wird sie blass und schwach. Ohne Wasser lässt sie ihre Blätter hängen und vertrocknet.",
@@ -175,12 +175,12 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
   ]),
   vorlage("vogelhaus", "Das Vogelhaus", [
     "Im Werkunterricht wollen wir ein Vogelhaus bauen, das im Winter vor unserem Fenster hängen soll. Unser Werklehrer, Herr Brandt, hat für jeden Bretter aus unbehandeltem Holz vorbereitet, denn Farbe könnte den Vögeln schaden.",
-    "Zuerst zeichnen wir mit Bleistift und Lineal die Teile auf, also einen Boden, vier Wände und zwei Dachhälften. Herr Brandt zeigt uns, wie man die Säge richtig hält und langsam an der Linie entlang sägt. Das dauert eine Weile, und meine Arme werden müde.",
+    "Zuerst zeichnen wir mit Bleistift und Lineal die Teile auf, also einen Boden, vier Wände und zwei Dachhälften. Herr Brandt zeigt uns, wie man die Säge richtig hält und langsam an der Linie entlangsägt. Das dauert eine Weile, und meine Arme werden müde.",
     "Danach schleifen wir alle Kanten mit Schleifpapier glatt, damit sich niemand einen Splitter einfängt. Dann leimen wir die Wände auf den Boden und schlagen zusätzlich kleine Nägel ein. Mein Nachbar hält die Bretter fest, während ich hämmere.",
     "Das Dach setzen wir schräg auf, damit Regen und Schnee herunterrutschen können. Es steht an allen Seiten ein Stück über, so bleibt das Futter darunter trocken. Am Rand des Bodens nageln wir schmale Leisten fest. Sie verhindern, dass der Wind die Körner herunterweht.",
     "Zu Hause suchen wir einen guten Platz für das Vogelhaus. Es soll so hängen, dass keine Katze hinaufspringen kann, und nicht direkt vor einer großen Glasscheibe, gegen die Vögel fliegen könnten. Papa schraubt einen Haken an den Balken des Vordaches, und wir hängen das Häuschen daran auf.",
     "Ins Vogelhaus streuen wir Sonnenblumenkerne, Haferflocken und ein paar Rosinen. Brot geben wir nicht hinein, denn es quillt im Magen der Vögel auf und macht sie krank. Jeden Morgen schaue ich nach, ob noch genug Futter da ist, und mache das Häuschen alle paar Tage sauber.",
-    "Schon am dritten Tag kommen die ersten Gäste. Eine Kohlmeise mit schwarzem Kopf und gelbem Bauch pickt sich einen Kern und fliegt damit in die Hecke. Später kommen Spatzen, ein Rotkehlchen und sogar ein Buntspecht. Mit meinem Vogelbuch lerne ich jeden Tag einen neuen Vogel kennen.",
+    "Schon am dritten Tag kommen die ersten Gäste. Eine Kohlmeise mit schwarzem Kopf und gelbem Bauch pickt sich einen Kern und fliegt damit in die Hecke. Später kommen Spatzen, ein Rotkehlchen und sogar ein Buntspecht. Mit meinem Vogelbuch lerne ich jeden Tag eine neue Vogelart kennen.",
   ]),
   vorlage("geschichte-schrift", "Die Geschichte der Schrift", [
     "Hast du dich schon einmal gefragt, wie die Menschen früher ohne Schrift ausgekommen sind? Lange Zeit konnten sie ihr Wissen nur mündlich weitergeben. Eltern erzählten ihren Kindern Geschichten, Lieder und Regeln. Dabei ging vieles verloren oder wurde verändert.",
