@@ -105,6 +105,17 @@ describe("uebungstext of the key lessons", () => {
     expect(text.split(" ").length % 3).toBe(0);
   });
 
+  const alleTasten = lektionFuer("umlaute").erlaubt;
+  it.each([
+    ["six usable words take words", " ajdls", "j", "jjj jjj jjj jjj als"],
+    ["five usable words take groups", " adls", "d", "ddd ddd ddd ddd ddd ddd ddd"],
+    ["four words with the new key are the pool", alleTasten, "ß", "ßßß ßßß ßßß ßßß füße"],
+    ["three words with the new key leave all words as the pool", alleTasten, "v", "vvv vvv vvv vvv als"],
+  ])("at the bounds: %s", (_, erlaubt, neu, erwartet) => {
+    const lektion: Lektion = { id: "probe", name: "Probe", neu: [neu], erlaubt, ziel: { apm: 1, genauigkeit: 1 } };
+    expect(uebungstext(lektion, 16, () => 0)).toBe(erwartet);
+  });
+
   it.each(["saetze", "schwaechen"])("gives a text of the last key lesson when handed %s", (id) => {
     expect(uebungstext(lektionFuer(id), 140, gesaet(7))).toBe(uebungstext(lektionFuer("umlaute"), 140, gesaet(7)));
   });
