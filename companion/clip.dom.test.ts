@@ -158,6 +158,20 @@ describe("the page's Stimme", () => {
     expect(stimme.sagen("lauf-rund-1")).toBe(true);
   });
 
+  it("marks a missing recording even when the next line cut it off before the answer was read", async () => {
+    fetchAntwort = (pfad) =>
+      Promise.resolve(
+        pfad.endsWith("fehlt.mp3") ? new Response("", { status: 404 }) : new Response(new Uint8Array([1])),
+      );
+    const stimme = new Stimme({ an: true, lautstaerke: 0.8 });
+    stimme.sagen("fehlt");
+    stimme.sagen("lauf-rund-2");
+    await warten();
+    expect(stimme.fehlend).toEqual(new Set(["fehlt"]));
+    expect(stimme.laeuft).not.toBeNull();
+    expect(audio(1).play).toHaveBeenCalledOnce();
+  });
+
   it("marks a line whose recording is missing and does not fetch it again", async () => {
     let abrufe = 0;
     fetchAntwort = () => {

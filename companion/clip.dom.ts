@@ -16,13 +16,20 @@ class SeitenKlang implements Klang {
   private readonly ende: (() => void)[] = [];
   private readonly geladen: Promise<boolean>;
   private url: string | null = null;
-  // Set once the clip has ended, failed or been paused; after that it reports nothing more.
+  // Set once the clip has been paused for good; its element then reports neither end nor error,
+  // since the released object URL could itself make the element fail.
   private vorbei = false;
+  // Set once the clip has reported its end or its error; a clip reports one of them at most once.
+  private gemeldet = false;
 
   constructor(pfad: string) {
     this.audio.preload = "auto";
-    this.audio.addEventListener("error", () => this.abschliessen(this.fehler));
-    this.audio.addEventListener("ended", () => this.abschliessen(this.ende));
+    this.audio.addEventListener("error", () => {
+      if (!this.vorbei) this.melden(this.fehler);
+    });
+    this.audio.addEventListener("ended", () => {
+      if (!this.vorbei) this.melden(this.ende);
+    });
     this.geladen = this.laden(pfad);
   }
 
@@ -36,7 +43,7 @@ class SeitenKlang implements Klang {
   }
 
   async abspielen(): Promise<void> {
-    if (!(await this.geladen) || this.vorbei) throw new Error("Aufnahme nicht spielbar");
+    if (!(await this.geladen) || this.vorbei || this.gemeldet) throw new Error("Aufnahme nicht spielbar");
     await this.audio.play();
   }
 
@@ -60,7 +67,12 @@ class SeitenKlang implements Klang {
   private async laden(pfad: string): Promise<boolean> {
     try {
       const antwort = await fetch(pfad, { signal: this.abbruch.signal });
-      if (!antwort.ok) throw new Error("Aufnahme fehlt: " + pfad);
+      // An answer without the recording means it is missing, even when the clip has been cut
+      // off while the answer was on its way.
+      if (!antwort.ok) {
+        this.melden(this.fehler);
+        return false;
+      }
       // The scheme's content type may not reach the response, so the type is set here.
       const daten = new Blob([await antwort.arrayBuffer()], { type: "audio/mpeg" });
       if (this.vorbei) return false;
@@ -68,14 +80,15 @@ class SeitenKlang implements Klang {
       this.audio.src = this.url;
       return true;
     } catch {
-      this.abschliessen(this.fehler);
+      // A request broken off because the clip was cut off says nothing about the recording.
+      if (!this.abbruch.signal.aborted) this.melden(this.fehler);
       return false;
     }
   }
 
-  private abschliessen(rueckrufe: readonly (() => void)[]): void {
-    if (this.vorbei) return;
-    this.vorbei = true;
+  private melden(rueckrufe: readonly (() => void)[]): void {
+    if (this.gemeldet) return;
+    this.gemeldet = true;
     this.freigeben();
     for (const rueckruf of rueckrufe) rueckruf();
   }

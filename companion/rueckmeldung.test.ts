@@ -52,6 +52,10 @@ describe("laufRueckmeldung", () => {
     expect(grund(werte(200, 2, 90), [{ finger: "ringL", quote: 0.125 }], null)).toBe(
       "Ringfinger links: 13 % Fehlgriffe",
     );
+    // 29 misses in 200 keystrokes are 14.5 %, which lands a hair below the half in binary.
+    expect(grund(werte(200, 2, 90), [{ finger: "ringL", quote: 29 / 200 }], null)).toBe(
+      "Ringfinger links: 15 % Fehlgriffe",
+    );
     expect(grund(werte(200, 3, 88.6), [], null)).toBe("98,5 % richtig bei 89 Anschlägen/min");
     expect(grund(werte(200, 5, 98), [], null)).toBe("98 Anschläge/min, 5 Fehler bei 200 Anschlägen");
   });
@@ -95,6 +99,9 @@ describe("freiRueckmeldung", () => {
     expect(grund(12, 0, 50, null, null, null, null0)).toBe("12 Anschläge sind noch zu wenig");
     expect(grund(100, 0, 120, null, zeichen(" ", 400.4), 200.2, null0)).toBe("vor die Leertaste: 400 ms statt 200 ms");
     expect(grund(100, 0, 120, null, zeichen("ö", 650), 300, null0)).toBe("vor das ö: 650 ms statt 300 ms");
+    // Keys that type no visible character are named by their label on the keyboard.
+    expect(grund(100, 0, 120, null, zeichen("\n", 900), 300, null0)).toBe("vor die Enter-Taste: 900 ms statt 300 ms");
+    expect(grund(100, 0, 120, null, zeichen("\t", 900), 300, null0)).toBe("vor die Tab-Taste: 900 ms statt 300 ms");
     expect(grund(100, 0, 120, finger(512.6), null, 300, null0)).toBe("Mittelfinger links: 513 ms vor jedem Anschlag");
     expect(grund(30, 4, 120, null, null, null, null0)).toBe("4 Rücktasten bei 30 Anschlägen");
     expect(grund(100, 1, 119.5, null, null, null, null0)).toBe("120 Anschläge/min, 1 Rücktaste");

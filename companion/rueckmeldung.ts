@@ -72,8 +72,22 @@ function rueckmeldung(thema: string, sprueche: readonly Spruch[], grund: string,
   return { id: spruch.id, satz: spruch.text, grund };
 }
 
+// Rounds halves up like every other number the child sees; a plain Math.round would show a
+// miss rate of 29 in 200 as 14 %, because 0.145 × 100 lands a hair below 14.5 in binary.
 function gerundet(wert: number): number {
   return Number(ganzzahlText(wert));
+}
+
+// Keys that type no visible character are named by their label on the keyboard, so that a
+// line break or a tab never lands raw in the reason line.
+const TASTEN_WORTE: Readonly<Record<string, string>> = Object.freeze({
+  " ": "die Leertaste",
+  "\n": "die Enter-Taste",
+  "\t": "die Tab-Taste",
+});
+
+function tastenWorte(zeichen: string): string {
+  return TASTEN_WORTE[zeichen] ?? "das " + zeichen;
 }
 
 /** The monster's answer to an evaluated lesson practice. */
@@ -100,7 +114,7 @@ export function laufRueckmeldung(
   const schwaechste = schwaechen[0];
   if (schwaechste !== undefined && schwaechste.quote > FINGER_QUOTE) {
     const { finger } = schwaechste;
-    const grund = FINGER_NAMEN[finger] + ": " + Math.round(schwaechste.quote * 100) + " % Fehlgriffe";
+    const grund = FINGER_NAMEN[finger] + ": " + gerundet(schwaechste.quote * 100) + " % Fehlgriffe";
     return rueckmeldung("lauf.finger." + finger, FINGER_SPRUECHE[finger], grund, zufall);
   }
   if (genauigkeit >= GENAUIGKEIT_SAUBER) {
@@ -138,15 +152,14 @@ export function freiRueckmeldung(
     return rueckmeldung("frei.zuKurz", FREI_SPRUECHE.zuKurz, anschlaege + " Anschläge sind noch zu wenig", zufall);
   }
   if (langsamstesZeichen != null && schnittMs != null && ueber(langsamstesZeichen.schnittMs, FAKTOR_ZOEGERN, schnittMs)) {
-    const { zeichen } = langsamstesZeichen;
-    const taste = zeichen === " " ? "die Leertaste" : "das " + zeichen;
     const grund =
-      "vor " + taste + ": " + Math.round(langsamstesZeichen.schnittMs) + " ms statt " + Math.round(schnittMs) + " ms";
+      "vor " + tastenWorte(langsamstesZeichen.zeichen) + ": " + gerundet(langsamstesZeichen.schnittMs) +
+      " ms statt " + gerundet(schnittMs) + " ms";
     return rueckmeldung("frei.zoegern", FREI_SPRUECHE.zoegern, grund, zufall);
   }
   if (langsamsterFinger != null && schnittMs != null && ueber(langsamsterFinger.schnittMs, FAKTOR_LANGSAMER_FINGER, schnittMs)) {
     const { finger } = langsamsterFinger;
-    const grund = FINGER_NAMEN[finger] + ": " + Math.round(langsamsterFinger.schnittMs) + " ms vor jedem Anschlag";
+    const grund = FINGER_NAMEN[finger] + ": " + gerundet(langsamsterFinger.schnittMs) + " ms vor jedem Anschlag";
     return rueckmeldung("frei.finger." + finger, FINGER_SPRUECHE[finger], grund, zufall);
   }
   if (ueber(korrekturen, ANTEIL_KORREKTUREN, anschlaege)) {
