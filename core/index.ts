@@ -14,4 +14,13 @@ export {
   TEMPO_MINDESTANZAHL,
   Tempo,
 } from "./tempo.js";
-export { type JsonObjekt, alsObjekt, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "./gespeichert.js";
+export {
+  type JsonObjekt,
+  alsObjekt,
+  istObjekt,
+  istZahlAbNull,
+  jsonLesen,
+  mitgliederLesen,
+  namenFolge,
+  objektText,
+} from "./gespeichert.js";

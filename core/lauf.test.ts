@@ -108,7 +108,7 @@ describe("messwerte", () => {
 
 describe("number texts", () => {
   it.each([
-    [2.5, "3"], [0.4, "0"], [-0.4, "0"], [1234567, "1234567"], [99.5, "100"],
+    [2.5, "3"], [0.4, "0"], [-0.4, "0"], [1234567, "1234567"], [99.5, "100"], [1234567890123, "1234567890123"],
   ])("ganzzahlText rounds %d halves up", (wert, text) => {
     expect(ganzzahlText(wert)).toBe(text);
   });

@@ -31,9 +31,10 @@ export function messwerte(gesamt: number, fehler: number, dauerMs: number): Mess
 }
 
 // Rounds halves up. Products such as 0.9995 × 1000 land a hair below the half in
-// binary, so the value is first cut to twelve significant digits.
+// binary, so the value is first cut to fifteen significant digits; that is still
+// enough to keep every whole number up to 10^15 exact.
 function halbAufrunden(wert: number): number {
-  return Math.floor(Number(wert.toPrecision(12)) + 0.5);
+  return Math.floor(Number(wert.toPrecision(15)) + 0.5);
 }
 
 /** A whole number, halves rounded up, plain digits without grouping. */

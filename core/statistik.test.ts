@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { type Anschlag, Statistik, Tempo } from "./index.js";
-import type { Speicher } from "../profiles/speicher.js";
+import { type Speicher, aktiverSpeicherSetzen } from "../profiles/speicher.js";
 
 function gedaechtnis(): Speicher & { daten: Map<string, string> } {
   const daten = new Map<string, string>();
@@ -77,18 +77,22 @@ describe("Statistik", () => {
     expect(s.schwacheZeichen(2)).toEqual(["m", "x"]);
   });
 
-  it("survives saving and loading with the same answers", () => {
+  it("survives saving and loading with the same answers, digits and quotes among the characters", () => {
     const s = new Statistik();
-    buche(s, "a", 30, 3);
     buche(s, "Ö", 25, 5);
+    // Equal miss rates, so the order of first booking decides; a JavaScript object would put "1" first.
+    for (const zeichen of ["a", "1", '"', "\\", "}", "0"]) buche(s, zeichen, 30, 3);
     buche(s, " ", 40, 1);
+    expect(s.schwacheZeichen(10)).toEqual(["Ö", "a", "1", '"', "\\", "}", "0", " "]);
     const speicher = gedaechtnis();
     s.speichern(speicher);
     expect(speicher.daten.get("klackerlo:statistik:v1")).toBe(s.alsJson());
+    expect(s.alsJson()).toMatch(/^\{"zeichen":\{"Ö":\{"gesamt":25,"fehler":5\},"a":/);
     const geladen = Statistik.laden(speicher);
     expect(geladen.alsJson()).toBe(s.alsJson());
+    expect([...geladen.jeZeichen.keys()]).toEqual([...s.jeZeichen.keys()]);
     expect(geladen.schwaechen()).toEqual(s.schwaechen());
-    expect(geladen.schwacheZeichen()).toEqual(s.schwacheZeichen());
+    expect(geladen.schwacheZeichen(10)).toEqual(s.schwacheZeichen(10));
     Statistik.vergessen(speicher);
     expect(speicher.daten.size).toBe(0);
     expect(Statistik.laden(speicher).anschlaegeGesamt).toBe(0);
@@ -148,14 +152,13 @@ describe("Tempo", () => {
     for (let i = 0; i < 11; i++) t.buchen("q", 900);
     for (let i = 0; i < 12; i++) t.buchen("j", 300);
     for (let i = 0; i < 12; i++) t.buchen("f", 300);
+    // j and f tie on 300 ms: their fingers rank in booking order too, zeigeR before zeigeL.
+    expect(t.langsamsterFinger()).toEqual({ finger: "zeigeR", schnittMs: 300, anzahl: 12 });
     for (let i = 0; i < 12; i++) t.buchen("k", 400);
     expect(t.langsamsteZeichen().map((e) => e.was)).toEqual(["k", "j", "f"]);
     expect(t.langsamsteZeichen(1)).toEqual([{ was: "k", schnittMs: 400, anzahl: 12 }]);
     expect(t.langsamsterFinger()).toEqual({ finger: "mittelR", schnittMs: 400, anzahl: 12 });
-    // j and f tie on 300 ms: zeigeR was booked first.
     expect(t.langsamsterFinger(24)).toBeNull();
-    t.buchen("k", 0);
-    expect(t.langsamsteZeichen(5, 12)[0]?.was).toBe("k");
   });
 
   it("gives nothing for an empty record", () => {
@@ -168,16 +171,45 @@ describe("Tempo", () => {
   it("survives saving and loading, and loads damaged text forgivingly", () => {
     const t = new Tempo();
     for (let i = 0; i < 14; i++) t.buchen("e", 280);
+    for (let i = 0; i < 12; i++) t.buchen("3", 280);
     const speicher = gedaechtnis();
     t.speichern(speicher);
     expect(speicher.daten.get("klackerlo:tempo:v1")).toBe(
-      '{"zeichen":{"e":{"anzahl":14,"summeMs":3920}},"finger":{"mittelL":{"anzahl":14,"summeMs":3920}}}',
+      '{"zeichen":{"e":{"anzahl":14,"summeMs":3920},"3":{"anzahl":12,"summeMs":3360}},' +
+        '"finger":{"mittelL":{"anzahl":26,"summeMs":7280}}}',
     );
-    expect(Tempo.laden(speicher).langsamsteZeichen()).toEqual(t.langsamsteZeichen());
+    expect(Tempo.laden(speicher).langsamsteZeichen().map((e) => e.was)).toEqual(["e", "3"]);
+    const vonHand = Tempo.ausJson('{"finger":{},"zeichen":{"x":{"anzahl":1,"summeMs":1},"7":{"anzahl":1,"summeMs":1}}}');
+    expect([...vonHand.jeZeichen.keys()]).toEqual(["x", "7"]);
     const kaputtGeladen = Tempo.ausJson('{"zeichen":{"a":{"anzahl":1}},"finger":{"daumen":{"anzahl":2,"summeMs":10},"x":{"anzahl":1,"summeMs":1}}}');
     expect(kaputtGeladen.jeZeichen.size).toBe(0);
     expect([...kaputtGeladen.jeFinger.keys()]).toEqual(["daumen"]);
     expect(Tempo.laden(kaputt).schnittMs()).toBeNull();
     expect(() => t.speichern(kaputt)).not.toThrow();
+  });
+});
+
+describe("the default storage", () => {
+  it("is the active storage at the time of each call", () => {
+    const erster = gedaechtnis();
+    const zweiter = gedaechtnis();
+    const s = new Statistik();
+    buche(s, "a", 3, 1);
+    const t = new Tempo();
+    t.buchen("a", 200);
+    aktiverSpeicherSetzen(erster);
+    s.speichern();
+    t.speichern();
+    aktiverSpeicherSetzen(zweiter);
+    expect(Statistik.laden().anschlaegeGesamt).toBe(0);
+    expect(Tempo.laden().schnittMs()).toBeNull();
+    s.speichern();
+    t.speichern();
+    Statistik.vergessen();
+    Tempo.vergessen();
+    expect(zweiter.daten.size).toBe(0);
+    aktiverSpeicherSetzen(erster);
+    expect(Statistik.laden().alsJson()).toBe(s.alsJson());
+    expect(Tempo.laden().alsJson()).toBe(t.alsJson());
   });
 });

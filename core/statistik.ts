@@ -1,7 +1,7 @@
 // Misses per expected character and per finger, fed by lesson and copy runs.
 
 import { FINGER_REIHENFOLGE, type Finger, istFinger } from "./finger.js";
-import { alsObjekt, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "./gespeichert.js";
+import { istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
 import type { Anschlag } from "./lauf.js";
 import { tasteFuer } from "./tastatur.js";
 import { STATISTIK } from "../profiles/schluessel.js";
@@ -80,7 +80,7 @@ export class Statistik {
 
   /** The stored form, compact JSON. */
   alsJson(): string {
-    return JSON.stringify({ zeichen: alsObjekt(this.jeZeichen), finger: alsObjekt(this.jeFinger) });
+    return `{"zeichen":${objektText(this.jeZeichen)},"finger":${objektText(this.jeFinger)}}`;
   }
 
   /** A record from stored text, keeping every valid member. */
@@ -88,7 +88,9 @@ export class Statistik {
     const statistik = new Statistik();
     const wert = jsonLesen(text);
     if (!istObjekt(wert)) return statistik;
-    for (const [zeichen, e] of mitgliederLesen(wert.zeichen, (_, w) => zaehlungLesen(w))) {
+    // Digit characters would come first in the parsed object; the text keeps the booking order.
+    const folge = namenFolge(text, "zeichen");
+    for (const [zeichen, e] of mitgliederLesen(wert.zeichen, (_, w) => zaehlungLesen(w), folge)) {
       statistik.jeZeichen.set(zeichen, e);
     }
     for (const [finger, e] of mitgliederLesen(wert.finger, (n, w) => (istFinger(n) ? zaehlungLesen(w) : undefined))) {

@@ -67,6 +67,8 @@ describe("ohneTaste", () => {
     expect(ohneTaste("Hallo Welt.\nÄpfel, Öl; süß?")).toEqual([]);
     expect(ohneTaste("a@b@c@d€\n")).toEqual(["@", "€"]);
     expect(ohneTaste("a\tb")).toEqual(["\t"]);
+    // A character outside the basic plane is listed whole, not as two halves.
+    expect(ohneTaste("a😀b😀")).toEqual(["😀"]);
   });
 });
 

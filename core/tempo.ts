@@ -1,7 +1,7 @@
 // The time before each keystroke of free typing, per character and per finger.
 
 import { type Finger, istFinger } from "./finger.js";
-import { alsObjekt, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "./gespeichert.js";
+import { istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
 import { tasteFuer } from "./tastatur.js";
 import { TEMPO } from "../profiles/schluessel.js";
 import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
@@ -93,7 +93,7 @@ export class Tempo {
 
   /** The stored form, compact JSON. */
   alsJson(): string {
-    return JSON.stringify({ zeichen: alsObjekt(this.jeZeichen), finger: alsObjekt(this.jeFinger) });
+    return `{"zeichen":${objektText(this.jeZeichen)},"finger":${objektText(this.jeFinger)}}`;
   }
 
   /** A record from stored text, keeping every valid member. */
@@ -101,7 +101,9 @@ export class Tempo {
     const tempo = new Tempo();
     const wert = jsonLesen(text);
     if (!istObjekt(wert)) return tempo;
-    for (const [zeichen, e] of mitgliederLesen(wert.zeichen, (_, w) => intervalleLesen(w))) {
+    // Digit characters would come first in the parsed object; the text keeps the booking order.
+    const folge = namenFolge(text, "zeichen");
+    for (const [zeichen, e] of mitgliederLesen(wert.zeichen, (_, w) => intervalleLesen(w), folge)) {
       tempo.jeZeichen.set(zeichen, e);
     }
     for (const [finger, e] of mitgliederLesen(wert.finger, (n, w) => (istFinger(n) ? intervalleLesen(w) : undefined))) {
