@@ -100,6 +100,8 @@ describe("messwerte", () => {
     [10, 0, 0, { apm: 0, nettoApm: 0, genauigkeit: 1, richtig: 10 }],
     [3, 5, 60000, { apm: 3, nettoApm: 0, genauigkeit: 0, richtig: 0 }],
     [120, 6, 30000, { apm: 240, nettoApm: 228, genauigkeit: 0.95, richtig: 114 }],
+    [93, 0, 62000, { apm: 90, nettoApm: 90, genauigkeit: 1, richtig: 93 }],
+    [5, 0, -1000, { apm: 0, nettoApm: 0, genauigkeit: 1, richtig: 5 }],
   ])("of %i keystrokes, %i errors in %i ms", (gesamt, fehler, ms, erwartet) => {
     const m = messwerte(gesamt, fehler, ms);
     expect(m).toMatchObject({ gesamt, fehler, sekunden: ms / 1000, ...erwartet });

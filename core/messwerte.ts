@@ -18,14 +18,16 @@ export interface Messwerte {
 export function messwerte(gesamt: number, fehler: number, dauerMs: number): Messwerte {
   const richtig = Math.max(0, gesamt - fehler);
   const sekunden = dauerMs / 1000;
-  const minuten = sekunden / 60;
+  // Per minute as one division: 93 keystrokes in 62 s are exactly 90, where dividing by
+  // (ms / 1000 / 60) lands a hair below and misses a goal of 90.
+  const jeMinute = (n: number) => (dauerMs > 0 ? (n * 60000) / dauerMs : 0);
   return {
     gesamt,
     richtig,
     fehler,
     sekunden,
-    apm: minuten > 0 ? gesamt / minuten : 0,
-    nettoApm: minuten > 0 ? richtig / minuten : 0,
+    apm: jeMinute(gesamt),
+    nettoApm: jeMinute(richtig),
     genauigkeit: gesamt > 0 ? richtig / gesamt : 1,
   };
 }
