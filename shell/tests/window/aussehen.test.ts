@@ -9,12 +9,14 @@ import { Probe, frischeUmgebung, xvfbStarten, type Xvfb } from "./harness.js";
 // private session bus, and its changes follow.
 let xvfb: Xvfb;
 const prozesse: ChildProcess[] = [];
+const ordner = mkdtempSync(join(tmpdir(), "klackerlo-bus-"));
 beforeAll(async () => {
   xvfb = await xvfbStarten();
 });
 afterAll(async () => {
   for (const p of prozesse.reverse()) p.kill("SIGTERM");
   await xvfb?.stoppen();
+  rmSync(ordner, { recursive: true, force: true });
 });
 
 function starten(befehl: string, argumente: string[], env: NodeJS.ProcessEnv, zeile: RegExp): Promise<[ChildProcess, string]> {
@@ -42,7 +44,6 @@ async function bis(probe: Probe, dunkel: boolean): Promise<boolean> {
 
 it("follows the portal's color-scheme and its changes", async () => {
   // A bus of its own that starts no services, so nothing outlives the test.
-  const ordner = mkdtempSync(join(tmpdir(), "klackerlo-bus-"));
   const konfiguration = join(ordner, "bus.conf");
   writeFileSync(
     konfiguration,
@@ -73,6 +74,5 @@ it("follows the portal's color-scheme and its changes", async () => {
   } finally {
     await probe.beenden();
     umgebung.aufraeumen();
-    rmSync(ordner, { recursive: true, force: true });
   }
 });
