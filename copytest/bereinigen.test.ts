@@ -59,4 +59,10 @@ describe("titelFuer", () => {
     expect(titelFuer("   \n ")).toBe("Ohne Titel");
     expect(titelFuer("", "")).toBe("Ohne Titel");
   });
+
+  it("cuts after sixty characters, never inside a character outside the basic plane", () => {
+    const igel = "\u{1F994}";
+    expect(titelFuer("egal", igel.repeat(70) + ".txt")).toBe(igel.repeat(60));
+    expect(titelFuer(igel.repeat(80))).toBe(igel.repeat(60) + " \u2026");
+  });
 });

@@ -1,5 +1,6 @@
 // The child's own copy texts, kept in the child's storage.
 
+import { istObjekt, jsonLesen } from "../core/index.js";
 import { EIGENE_TEXTE } from "../profiles/schluessel.js";
 import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
 import type { Vorlage } from "./vorlagen.js";
@@ -14,8 +15,8 @@ export function neueId(liste: readonly Vorlage[]): string {
 }
 
 function istEintrag(wert: unknown): wert is Vorlage {
-  if (typeof wert !== "object" || wert == null) return false;
-  const { id, titel, text } = wert as Record<string, unknown>;
+  if (!istObjekt(wert)) return false;
+  const { id, titel, text } = wert;
   return typeof id === "string" && typeof titel === "string" && typeof text === "string" && text !== "";
 }
 
@@ -58,12 +59,7 @@ export class EigeneTexte {
 
   /** Builds the list from its stored form, keeping only readable entries; never fails. */
   static ausJson(json: string): EigeneTexte {
-    let daten: unknown;
-    try {
-      daten = JSON.parse(json);
-    } catch {
-      return new EigeneTexte();
-    }
+    const daten = jsonLesen(json);
     if (!Array.isArray(daten)) return new EigeneTexte();
     return new EigeneTexte(
       daten.filter(istEintrag).map(({ id, titel, text }) => ({ id, titel, text })),
