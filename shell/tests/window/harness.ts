@@ -199,7 +199,12 @@ export class Probe {
     const ende = probe.beendet.then((e) => {
       throw new Error(`the probe ended before loading (${JSON.stringify(e)}): ${probe.stderr}`);
     });
-    await Promise.race([geladen, ende, zeitLimit(30000, "the document did not load")]);
+    try {
+      await Promise.race([geladen, ende, zeitLimit(30000, "the document did not load")]);
+    } catch (fehler) {
+      await probe.beenden();
+      throw fehler;
+    }
     return probe;
   }
 
