@@ -194,12 +194,12 @@ describe("DateiAblage", () => {
     expect(dienst.gespeichert("kind-k2.json")).toEqual({});
   });
 
-  it.each(["../../x", "a/b", "", "K1", "a.b", "a\\b"])("refuses the id %j instead of naming a file for it", async (id) => {
+  it.each(["../../x", "a/b", "", "K1", "a.b", "a\\b"])("names no file for the id %j: it cannot be opened and has no data", async (id) => {
     const dienst = new FakeDienst();
     const ablage = await DateiAblage.oeffnen(dienst, umgebung());
     await expect(ablage.kindOeffnen(id)).rejects.toThrow("Ungültige Kind-Id");
-    await expect(ablage.kindEintrag(id, "k")).rejects.toThrow();
-    await expect(ablage.kindLoeschen(id)).rejects.toThrow();
+    expect(await ablage.kindEintrag(id, "klackerlo:wachstum:v1")).toBeNull();
+    await expect(ablage.kindLoeschen(id)).resolves.toBeUndefined();
     expect([...dienst.speicher.keys()]).toEqual(["klackerlo.json"]);
   });
 });

@@ -31,9 +31,13 @@ export interface DateiUmgebung {
 // directory, whatever a damaged or foreign profile list holds.
 const SICHERE_ID = /^[a-z0-9]+$/;
 
+function dateiFuerIdErlaubt(id: string): boolean {
+  return SICHERE_ID.test(id);
+}
+
 /** The store file name of a child; refuses ids that could point outside the data directory. */
 export function kindDateiname(id: string): string {
-  if (!SICHERE_ID.test(id)) throw new Error("Ungültige Kind-Id: " + JSON.stringify(id));
+  if (!dateiFuerIdErlaubt(id)) throw new Error("Ungültige Kind-Id: " + JSON.stringify(id));
   return `kind-${id}.json`;
 }
 
@@ -169,14 +173,18 @@ export class DateiAblage implements KinderAblage {
     return speicher;
   }
 
-  /** One text value of the child's file, or null. */
+  /** One text value of the child's file, or null; an id no file is named for has no values. */
   async kindEintrag(id: string, schluessel: string): Promise<string | null> {
+    if (!dateiFuerIdErlaubt(id)) return null;
     const wert = await (await this.kindStore(id)).get(schluessel);
     return typeof wert === "string" ? wert : null;
   }
 
   /** Empties the child's file and saves it; the file stays as "{}". */
   async kindLoeschen(id: string): Promise<void> {
+    // No file is ever named for a refused id, so it has no data; its entry can still leave
+    // the list.
+    if (!dateiFuerIdErlaubt(id)) return;
     const store = await this.kindStore(id);
     await store.clear();
     await store.save();

@@ -36,7 +36,7 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
   karten.hidden = ersteNutzung;
 
   return new Promise((fertig) => {
-    // One chooser per page life: its listeners end with its answer.
+    // One chooser per page life: its cards stop listening once it has answered.
     const ende = new AbortController();
     // While a profile is being written or deleted, further clicks wait, so one submit can
     // never create two children.
@@ -51,59 +51,58 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
       if (beschaeftigt || ende.signal.aborted) return;
       beschaeftigt = true;
       try {
-        if (!(await loeschenBestaetigen(kind))) return;
-        await ablage.kindLoeschen(kind.id);
-        liste.entfernen(kind.id);
-        await ablage.kinderSchreiben(liste.alsJson());
-        if (lesen(sitzung(), AKTIVES_KIND) === kind.id) entfernen(sitzung(), AKTIVES_KIND);
-        karte.remove();
-        if (liste.kinder.length === 0) await seiteNeuLaden();
+      if (!(await loeschenBestaetigen(kind))) return;
+      await ablage.kindLoeschen(kind.id);
+      liste.entfernen(kind.id);
+      await ablage.kinderSchreiben(liste.alsJson());
+      if (lesen(sitzung(), AKTIVES_KIND) === kind.id) entfernen(sitzung(), AKTIVES_KIND);
+      karte.remove();
+      if (liste.kinder.length === 0) await seiteNeuLaden();
       } catch {
-        // The backend failed; the card stays and nothing is shown.
+      // The backend failed; the card stays and nothing is shown.
       } finally {
-        beschaeftigt = false;
+      beschaeftigt = false;
       }
     };
 
     for (const kind of liste.kinder) {
       const karte = karteBauen(kind, ende.signal, {
-        waehlen: () => {
-          if (!beschaeftigt) abschliessen({ kind, neu: false });
-        },
-        loeschen: () => void loeschen(kind, karte),
+      waehlen: () => {
+        if (!beschaeftigt) abschliessen({ kind, neu: false });
+      },
+      loeschen: () => void loeschen(kind, karte),
       });
       karten.append(karte);
       const bild = karte.querySelector("img");
       // Pictures arrive in any order; each replaces only its own card's picture.
       void kindBild((schluessel) => ablage.kindEintrag(kind.id, schluessel)).then((quelle) => {
-        if (bild != null) bild.src = quelle;
+      if (bild != null) bild.src = quelle;
       });
     }
 
-    formular.addEventListener(
-      "submit",
-      (ereignis) => {
-        ereignis.preventDefault();
-        if (beschaeftigt) return;
-        const name = feld.value.trim();
-        if (name === "") {
-          feld.focus();
-          return;
-        }
-        beschaeftigt = true;
-        const kind = liste.anlegen(name);
-        ablage.kinderSchreiben(liste.alsJson()).then(
-          () => abschliessen({ kind, neu: true }),
-          () => {
-            // The list was not written: the child must not linger in memory, or the next
-            // try would store it twice.
-            liste.entfernen(kind.id);
-            beschaeftigt = false;
-          },
-        );
-      },
-      { signal: ende.signal },
-    );
+    // This listener stays after the answer: the page is still starting (or about to reload)
+    // while the form may be visible, and a second Enter must not send the page to a new
+    // address, which would start a page life that has lost the new child's takeover.
+    formular.addEventListener("submit", (ereignis) => {
+      ereignis.preventDefault();
+      if (beschaeftigt || ende.signal.aborted) return;
+      const name = feld.value.trim();
+      if (name === "") {
+        feld.focus();
+        return;
+      }
+      beschaeftigt = true;
+      const kind = liste.anlegen(name);
+      ablage.kinderSchreiben(liste.alsJson()).then(
+        () => abschliessen({ kind, neu: true }),
+        () => {
+          // The list was not written: the child must not linger in memory, or the next
+          // try would store it twice.
+          liste.entfernen(kind.id);
+          beschaeftigt = false;
+        },
+      );
+    });
 
     abschnitt.hidden = false;
     if (ersteNutzung) feld.focus();

@@ -63,20 +63,71 @@ describe("inside the host", () => {
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
   });
 
-  it("names no file for an id that could leave the data directory", async () => {
+  it("writes back at once when the page is hidden, and not when it becomes visible", async () => {
     const dienst = new NachgebildeterDienst();
-    dienst.dateien.set(
-      "klackerlo.json",
-      JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: "../../x", name: "X" }, { id: "bbbbbbbbbb", name: "Tom" }] }) }),
-    );
+    // With the page's clock stopped the 250 ms timer never fires by itself.
+    const seite = await h.oeffnen({
+      lokal: ALT,
+      kontext: async (k) => {
+        await dienst.einbauen(k);
+        await k.clock.install({ time: 0 });
+        await k.clock.pauseAt(1000);
+      },
+    });
+    await anlegen(seite, "Lea");
+    await bildschirmFuer(seite, "Lea");
+    const sichtbarkeit = (zustand: string) =>
+      seite.evaluate((z) => {
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => z });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, zustand);
+    await sichtbarkeit("visible");
+    await seite.waitForTimeout(100);
+    expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toBeUndefined();
+    await sichtbarkeit("hidden");
+    await expect.poll(() => dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
+  });
+
+  it("takes old data over even when Enter is pressed again while the child's file opens", async () => {
+    const dienst = new NachgebildeterDienst();
+    const seite = await h.oeffnen({ lokal: ALT, kontext: (k) => dienst.einbauen(k) });
+    await seite.locator("#kinderwahl").waitFor({ state: "visible" });
+    await seite.fill("#kinderwahl-name", "Lea");
+    dienst.verzoegerung = 100;
+    await seite.keyboard.press("Enter");
+    // The list is saved; the child's file is being opened now, the form still on screen.
+    await expect.poll(() => dienst.datei("klackerlo.json"), { interval: 10 }).toBeDefined();
+    await seite.keyboard.press("Enter");
+    await bildschirmFuer(seite, "Lea");
+    expect(seite.url()).toBe(h.adresse + "/");
+    await seite.evaluate(() => globalThis.klackerloVorDemSchliessen?.());
+    expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
+  });
+
+  it("names no file for an id that could leave the data directory, yet lets its entry be deleted", async () => {
+    const dienst = new NachgebildeterDienst();
+    const kinder = [
+      { id: "../../x", name: "X" },
+      { id: "a/b", name: "Y" },
+      { id: "bbbbbbbbbb", name: "Tom" },
+    ];
+    dienst.dateien.set("klackerlo.json", JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder }) }));
     const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k), erwarteteFehler: /^Ungültige Kind-Id/ });
     await seite.locator("#kinderwahl").waitFor({ state: "visible" });
-    expect(await seite.locator(".kind-knopf").allTextContents()).toEqual(["X", "Tom"]);
+    expect(await seite.locator(".kind-knopf").allTextContents()).toEqual(["X", "Y", "Tom"]);
+
+    // Such an entry has no data; deleting it only takes it out of the list.
+    await seite.getByRole("button", { name: "X löschen" }).click();
+    await seite.getByRole("button", { name: "Löschen", exact: true }).click();
+    await seite.waitForFunction(() => document.querySelectorAll(".kind-karte").length === 2);
+    const gespeichert = JSON.parse(String(dienst.datei("klackerlo.json")?.["klackerlo:kinder:v1"])) as { kinder: unknown[] };
+    expect(gespeichert.kinder).toEqual(kinder.slice(1));
+
     await seite.locator(".kind-knopf").first().click();
     await seite.waitForTimeout(200);
     // The start stops without opening anything for that id.
     expect(await seite.locator("main.buehne").isHidden()).toBe(true);
-    expect(dienst.protokoll.filter((z) => z.includes(".."))).toEqual([]);
+    expect(dienst.protokoll.filter((z) => z.includes("/") || z.includes(".."))).toEqual([]);
     expect([...dienst.speicher.keys()].sort()).toEqual(["kind-bbbbbbbbbb.json", "klackerlo.json"]);
   });
 });
