@@ -1,5 +1,9 @@
 // Where the profile list and the children's data are kept: the interface of both backends.
+import type { Store, StoreOptions } from "../shell/page/store.js";
 import type { Speicher } from "./speicher.js";
+
+/** One store file and its opening options, as the page's store client offers them. */
+export type { Store, StoreOptions };
 
 /** The backend for profile data: the profile list and each child's storage. */
 export interface KinderAblage {
@@ -13,22 +17,6 @@ export interface KinderAblage {
   kindEintrag(id: string, schluessel: string): Promise<string | null>;
   /** Deletes all data of that child. */
   kindLoeschen(id: string): Promise<void>;
-}
-
-/** Options for opening a store file; the program always turns automatic saving off. */
-export interface StoreOptions {
-  autoSave: boolean;
-  defaults: Record<string, unknown>;
-}
-
-/** One store file of the host's key-value store service, as the page's client offers it. */
-export interface Store {
-  get(key: string): Promise<unknown>;
-  set(key: string, value: unknown): Promise<void>;
-  delete(key: string): Promise<boolean>;
-  clear(): Promise<void>;
-  entries(): Promise<Array<[string, unknown]>>;
-  save(): Promise<void>;
 }
 
 /** The page's client of the store service: opens a store by its file name. */
