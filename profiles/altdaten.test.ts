@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
+import { altdatenSichernUndUebernehmen, altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
 import { KindSpeicher } from "./kindspeicher.js";
 import { ALTE_SCHLUESSEL, MODUS, STATISTIK } from "./schluessel.js";
-import type { Speicher } from "./speicher.js";
+import type { Speicher, Wegschreibend } from "./speicher.js";
 import { ZwischenSpeicher } from "./zwischenspeicher.js";
 
 describe("takeover of data from before profiles", () => {
@@ -42,5 +42,40 @@ describe("takeover of data from before profiles", () => {
     altdatenUebernehmen(ziel, quelle);
     expect(quelle.eintraege()).toEqual([[STATISTIK, "s"]]);
     expect(voll.getItem(MODUS)).toBe("frei");
+  });
+});
+
+describe("takeover into a storage that writes back later", () => {
+  // Stands in for a child's file: changes wait in memory until a write-back saves them, and
+  // the source is looked at the moment the write-back starts.
+  class SpaeterSpeicher extends ZwischenSpeicher implements Wegschreibend {
+    ausstehend = false;
+    quelleBeimSichern: Array<[string, string]> = [];
+    constructor(
+      private readonly quelle: ZwischenSpeicher,
+      private readonly gelingt: boolean,
+    ) {
+      super();
+    }
+    override setItem(k: string, v: string): void {
+      this.ausstehend = true;
+      super.setItem(k, v);
+    }
+    async wegschreiben(): Promise<void> {
+      this.quelleBeimSichern = this.quelle.eintraege();
+      if (this.gelingt) this.ausstehend = false;
+    }
+  }
+
+  it.each([
+    [true, []],
+    [false, [[STATISTIK, "s"], [MODUS, "frei"]]],
+  ])("with a write-back that succeeds: %s, leaves the source holding %j", async (gelingt, uebrig) => {
+    const quelle = new ZwischenSpeicher([[STATISTIK, "s"], [MODUS, "frei"]]);
+    const ziel = new SpaeterSpeicher(quelle, gelingt);
+    expect(await altdatenSichernUndUebernehmen(ziel, quelle)).toBe(2);
+    expect(ziel.quelleBeimSichern).toHaveLength(2);
+    expect(quelle.eintraege()).toEqual(uebrig);
+    expect(ziel.eintraege()).toEqual([[STATISTIK, "s"], [MODUS, "frei"]]);
   });
 });

@@ -65,6 +65,11 @@ export class DateiKindSpeicher implements Speicher, Wegschreibend {
     });
   }
 
+  /** True while changed keys wait for a write-back. */
+  get ausstehend(): boolean {
+    return this.geaendert.size > 0;
+  }
+
   /** The child's value under the key, from memory. */
   getItem(schluessel: string): string | null {
     return this.zwischen.getItem(schluessel);

@@ -16,7 +16,7 @@ export {
   type Wecker,
 } from "./dateiablage.js";
 export { imHost } from "./host.js";
-export { altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
+export { altdatenSichernUndUebernehmen, altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
 export { ID_LAENGE, ID_ZEICHEN, neueKindId, sichereZufallsBytes, type ZufallsBytes } from "./kindid.js";
 export { Kind, Kinderliste, NAME_LAENGE } from "./kind.js";
 export { kindBild, type KindLeser } from "./kindbild.js";

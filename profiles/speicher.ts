@@ -24,6 +24,8 @@ export function lokalerSpeicher(): Speicher {
 export interface Wegschreibend {
   /** Writes every pending change back; resolves once it is saved or has failed. */
   wegschreiben(): Promise<void>;
+  /** True while changes wait for a write-back, also after one that failed. */
+  readonly ausstehend: boolean;
 }
 
 /**
@@ -38,6 +40,11 @@ export async function wegschreibenAbwarten(speicher: Speicher = aktiverSpeicher(
   } catch {
     // A failed write-back keeps its keys for the next one; nothing to report here.
   }
+}
+
+/** True when the storage still holds changes that are not written back. */
+export function nochAusstehend(speicher: Speicher): boolean {
+  return (speicher as Partial<Wegschreibend>).ausstehend === true;
 }
 
 /** Sets the active storage for the rest of the page life. */

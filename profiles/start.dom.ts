@@ -1,7 +1,7 @@
 // The start flow of every page life: find out who practises, open that child's storage,
 // make it the active storage, and only then load the practice screen.
 import type { KinderAblage } from "./ablage.js";
-import { altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
+import { altdatenSichernUndUebernehmen, altdatenVorhanden } from "./altdaten.js";
 import { BrowserAblage } from "./browserablage.dom.js";
 import { dateiAblageOeffnen } from "./dateiablage.dom.js";
 import { imHost } from "./host.js";
@@ -51,7 +51,7 @@ export async function starten(optionen: StartOptionen): Promise<void> {
 
   const speicher = await ablage.kindOeffnen(kind.id);
   // Data from before profiles goes only to the very first child, created right now.
-  if (neu && liste.kinder.length === 1 && altdatenVorhanden()) altdatenUebernehmen(speicher);
+  if (neu && liste.kinder.length === 1 && altdatenVorhanden()) await altdatenSichernUndUebernehmen(speicher);
   aktiverSpeicherSetzen(speicher);
   if (imHost()) globalThis.klackerloVorDemSchliessen = () => wegschreibenAbwarten(speicher);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);
