@@ -20,6 +20,8 @@ export class NachgebildeterDienst {
   readonly protokoll: string[] = [];
   /** Milliseconds each command takes, so that unfinished write-backs can be caught. */
   verzoegerung = 0;
+  /** The next save of a file whose name matches fails once, as a full disk would. */
+  speichernScheitertEinmal: RegExp | null = null;
   private readonly griffe: string[] = [];
 
   /** The saved file as an object, or undefined when never saved. */
@@ -78,6 +80,10 @@ export class NachgebildeterDienst {
         case "store.entries":
           return { ok: true, wert: [...speicher] };
         case "store.save":
+          if (this.speichernScheitertEinmal?.test(pfad) === true) {
+            this.speichernScheitertEinmal = null;
+            return { ok: false, fehler: "no space left on device" };
+          }
           this.dateien.set(pfad, JSON.stringify(Object.fromEntries(speicher), null, 2));
           return { ok: true, wert: null };
         default:

@@ -63,8 +63,20 @@ describe("inside the host", () => {
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
   });
 
+  it("saves taken-over data in the child's file at once, then clears it from local storage", async () => {
+    const dienst = new NachgebildeterDienst();
+    const seite = await h.oeffnen({ lokal: ALT, kontext: (k) => dienst.einbauen(k) });
+    await anlegen(seite, "Lea");
+    await bildschirmFuer(seite, "Lea");
+    expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
+    expect(await seite.evaluate(() => Object.keys(localStorage))).toEqual([]);
+  });
+
   it("writes back at once when the page is hidden, and not when it becomes visible", async () => {
     const dienst = new NachgebildeterDienst();
+    // The first save of the child's file fails, so the taken-over data waits in the mirror
+    // (and stays in local storage); with the page's clock stopped no timer retries it.
+    dienst.speichernScheitertEinmal = /^kind-/;
     // With the page's clock stopped the 250 ms timer never fires by itself.
     const seite = await h.oeffnen({
       lokal: ALT,
@@ -84,6 +96,7 @@ describe("inside the host", () => {
     await sichtbarkeit("visible");
     await seite.waitForTimeout(100);
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toBeUndefined();
+    expect(await seite.evaluate(() => Object.keys(localStorage).sort())).toEqual(Object.keys(ALT).sort());
     await sichtbarkeit("hidden");
     await expect.poll(() => dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
   });
