@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
-import { aktiverSpeicherSetzen, type Speicher } from "../profiles/speicher.js";
+import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
 import { WACHSTUM } from "../profiles/schluessel.js";
+import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 import {
   Wachstum,
   bildFuer,
@@ -16,16 +17,6 @@ import {
 /** A progress record whose first lesson holds all the given runs. */
 function mitLaeufen(n: number): Laeufe {
   return { fuer: (id) => ({ besteApm: 0, besteGenauigkeit: 0, laeufe: id === "grund" ? n : 0, geschafft: false }) };
-}
-
-function speicher(): Speicher & { werte: Map<string, string> } {
-  const werte = new Map<string, string>();
-  return {
-    werte,
-    getItem: (k) => werte.get(k) ?? null,
-    setItem: (k, v) => void werte.set(k, v),
-    removeItem: (k) => void werte.delete(k),
-  };
 }
 
 describe("growth points and stages", () => {
@@ -118,18 +109,18 @@ describe("Wachstum", () => {
   });
 
   it("saves, loads and forgets under its key", () => {
-    const s = speicher();
+    const s = neuerSpeicher();
     expect(Wachstum.laden(s).abgeholt).toBe(0);
     new Wachstum(3).speichern(s);
-    expect(s.werte.get(WACHSTUM)).toBe('{"abgeholt":3}');
+    expect(s.daten.get(WACHSTUM)).toBe('{"abgeholt":3}');
     expect(Wachstum.laden(s).abgeholt).toBe(3);
     Wachstum.vergessen(s);
-    expect(s.werte.has(WACHSTUM)).toBe(false);
+    expect(s.daten.has(WACHSTUM)).toBe(false);
   });
 
   it("uses the storage that is active at each call", () => {
-    const erster = speicher();
-    const zweiter = speicher();
+    const erster = neuerSpeicher();
+    const zweiter = neuerSpeicher();
     aktiverSpeicherSetzen(erster);
     new Wachstum(2).speichern();
     aktiverSpeicherSetzen(zweiter);
@@ -139,19 +130,8 @@ describe("Wachstum", () => {
   });
 
   it("swallows storage errors", () => {
-    const kaputt: Speicher = {
-      getItem: () => {
-        throw new Error("gesperrt");
-      },
-      setItem: () => {
-        throw new Error("voll");
-      },
-      removeItem: () => {
-        throw new Error("gesperrt");
-      },
-    };
-    expect(Wachstum.laden(kaputt).abgeholt).toBe(0);
-    expect(() => new Wachstum(1).speichern(kaputt)).not.toThrow();
-    expect(() => Wachstum.vergessen(kaputt)).not.toThrow();
+    expect(Wachstum.laden(kaputterSpeicher).abgeholt).toBe(0);
+    expect(() => new Wachstum(1).speichern(kaputterSpeicher)).not.toThrow();
+    expect(() => Wachstum.vergessen(kaputterSpeicher)).not.toThrow();
   });
 });

@@ -1,30 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { EIGENE_TEXTE } from "../profiles/schluessel.js";
-import type { Speicher } from "../profiles/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 import { EigeneTexte, neueId } from "./eigene-texte.js";
-
-function speicher(werte: Record<string, string> = {}): Speicher & { werte: Record<string, string> } {
-  return {
-    werte,
-    getItem: (k) => werte[k] ?? null,
-    setItem: (k, v) => {
-      werte[k] = v;
-    },
-    removeItem: (k) => {
-      delete werte[k];
-    },
-  };
-}
-
-const kaputt: Speicher = {
-  getItem: () => {
-    throw new Error("gesperrt");
-  },
-  setItem: () => {
-    throw new Error("voll");
-  },
-  removeItem: () => undefined,
-};
 
 describe("EigeneTexte", () => {
   it("gives ids again after removal, from the count plus one upwards", () => {
@@ -49,12 +26,12 @@ describe("EigeneTexte", () => {
   });
 
   it("saves and loads its list in order through the given storage", () => {
-    const s = speicher();
+    const s = neuerSpeicher();
     const texte = new EigeneTexte();
     texte.hinzufuegen("Erster", "Hallo\nWelt");
     texte.hinzufuegen("Zweiter", "Tschüss");
     texte.speichern(s);
-    expect(JSON.parse(s.werte[EIGENE_TEXTE] ?? "")).toEqual([
+    expect(JSON.parse(s.daten.get(EIGENE_TEXTE) ?? "")).toEqual([
       { id: "eigen-1", titel: "Erster", text: "Hallo\nWelt" },
       { id: "eigen-2", titel: "Zweiter", text: "Tschüss" },
     ]);
@@ -68,7 +45,7 @@ describe("EigeneTexte", () => {
     ["an object", '{"id":"eigen-1"}'],
     ["null", "null"],
   ])("loads an empty list from a value that is %s", (_, wert) => {
-    const s = speicher(wert == null ? {} : { [EIGENE_TEXTE]: wert });
+    const s = neuerSpeicher(wert == null ? {} : { [EIGENE_TEXTE]: wert });
     expect(EigeneTexte.laden(s).alle()).toEqual([]);
   });
 
@@ -87,7 +64,7 @@ describe("EigeneTexte", () => {
   it("swallows storage errors", () => {
     const texte = new EigeneTexte();
     texte.hinzufuegen("T", "x");
-    expect(() => texte.speichern(kaputt)).not.toThrow();
-    expect(EigeneTexte.laden(kaputt).alle()).toEqual([]);
+    expect(() => texte.speichern(kaputterSpeicher)).not.toThrow();
+    expect(EigeneTexte.laden(kaputterSpeicher).alle()).toEqual([]);
   });
 });

@@ -1,28 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { type Anschlag, Statistik, Tempo } from "./index.js";
-import { type Speicher, aktiverSpeicherSetzen } from "../profiles/speicher.js";
-
-function gedaechtnis(): Speicher & { daten: Map<string, string> } {
-  const daten = new Map<string, string>();
-  return {
-    daten,
-    getItem: (k) => daten.get(k) ?? null,
-    setItem: (k, v) => void daten.set(k, v),
-    removeItem: (k) => void daten.delete(k),
-  };
-}
-
-const kaputt: Speicher = {
-  getItem: () => {
-    throw new Error("gesperrt");
-  },
-  setItem: () => {
-    throw new DOMException("voll", "QuotaExceededError");
-  },
-  removeItem: () => {
-    throw new Error("gesperrt");
-  },
-};
+import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 
 function anschlag(erwartet: string, richtig: boolean): Anschlag {
   return { zeichen: richtig ? erwartet : "#", erwartet, richtig };
@@ -84,7 +63,7 @@ describe("Statistik", () => {
     for (const zeichen of ["a", "1", '"', "\\", "}", "0"]) buche(s, zeichen, 30, 3);
     buche(s, " ", 40, 1);
     expect(s.schwacheZeichen(10)).toEqual(["Ö", "a", "1", '"', "\\", "}", "0", " "]);
-    const speicher = gedaechtnis();
+    const speicher = neuerSpeicher();
     s.speichern(speicher);
     expect(speicher.daten.get("klackerlo:statistik:v1")).toBe(s.alsJson());
     expect(s.alsJson()).toMatch(/^\{"zeichen":\{"Ö":\{"gesamt":25,"fehler":5\},"a":/);
@@ -125,9 +104,9 @@ describe("Statistik", () => {
   it("swallows storage errors", () => {
     const s = new Statistik();
     buche(s, "a", 1, 0);
-    expect(() => s.speichern(kaputt)).not.toThrow();
-    expect(() => Statistik.vergessen(kaputt)).not.toThrow();
-    expect(Statistik.laden(kaputt).anschlaegeGesamt).toBe(0);
+    expect(() => s.speichern(kaputterSpeicher)).not.toThrow();
+    expect(() => Statistik.vergessen(kaputterSpeicher)).not.toThrow();
+    expect(Statistik.laden(kaputterSpeicher).anschlaegeGesamt).toBe(0);
   });
 });
 
@@ -172,7 +151,7 @@ describe("Tempo", () => {
     const t = new Tempo();
     for (let i = 0; i < 14; i++) t.buchen("e", 280);
     for (let i = 0; i < 12; i++) t.buchen("3", 280);
-    const speicher = gedaechtnis();
+    const speicher = neuerSpeicher();
     t.speichern(speicher);
     expect(speicher.daten.get("klackerlo:tempo:v1")).toBe(
       '{"zeichen":{"e":{"anzahl":14,"summeMs":3920},"3":{"anzahl":12,"summeMs":3360}},' +
@@ -184,15 +163,15 @@ describe("Tempo", () => {
     const kaputtGeladen = Tempo.ausJson('{"zeichen":{"a":{"anzahl":1}},"finger":{"daumen":{"anzahl":2,"summeMs":10},"x":{"anzahl":1,"summeMs":1}}}');
     expect(kaputtGeladen.jeZeichen.size).toBe(0);
     expect([...kaputtGeladen.jeFinger.keys()]).toEqual(["daumen"]);
-    expect(Tempo.laden(kaputt).schnittMs()).toBeNull();
-    expect(() => t.speichern(kaputt)).not.toThrow();
+    expect(Tempo.laden(kaputterSpeicher).schnittMs()).toBeNull();
+    expect(() => t.speichern(kaputterSpeicher)).not.toThrow();
   });
 });
 
 describe("the default storage", () => {
   it("is the active storage at the time of each call", () => {
-    const erster = gedaechtnis();
-    const zweiter = gedaechtnis();
+    const erster = neuerSpeicher();
+    const zweiter = neuerSpeicher();
     const s = new Statistik();
     buche(s, "a", 3, 1);
     const t = new Tempo();

@@ -1,29 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { FORTSCHRITT } from "../profiles/schluessel.js";
-import { type Speicher, aktiverSpeicherSetzen } from "../profiles/speicher.js";
+import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 import { Fortschritt, LEKTIONEN, lektionFuer, zielFuer } from "./index.js";
-
-function speicher(werte: Record<string, string> = {}): Speicher & { werte: Map<string, string> } {
-  const karte = new Map(Object.entries(werte));
-  return {
-    werte: karte,
-    getItem: (k) => karte.get(k) ?? null,
-    setItem: (k, v) => void karte.set(k, v),
-    removeItem: (k) => void karte.delete(k),
-  };
-}
-
-const kaputt: Speicher = {
-  getItem: () => {
-    throw new Error("gesperrt");
-  },
-  setItem: () => {
-    throw new Error("voll");
-  },
-  removeItem: () => {
-    throw new Error("gesperrt");
-  },
-};
 
 function mitBestanden(ids: readonly string[]): Fortschritt {
   const fortschritt = new Fortschritt();
@@ -144,36 +123,36 @@ describe("stored form", () => {
 
 describe("speichern, laden and vergessen", () => {
   it("saves under its key, loads it back and forgets it without touching a loaded record", () => {
-    const ablage = speicher();
+    const ablage = neuerSpeicher();
     const fortschritt = mitBestanden(["grund"]);
     fortschritt.durchgang(lektionFuer("ei"));
     fortschritt.speichern(ablage);
-    expect(ablage.werte.get(FORTSCHRITT)).toBe(fortschritt.alsJson());
+    expect(ablage.daten.get(FORTSCHRITT)).toBe(fortschritt.alsJson());
     const geladen = Fortschritt.laden(ablage);
     expect(geladen.alsJson()).toBe(fortschritt.alsJson());
     Fortschritt.vergessen(ablage);
-    expect(ablage.werte.has(FORTSCHRITT)).toBe(false);
+    expect(ablage.daten.has(FORTSCHRITT)).toBe(false);
     expect(geladen.fuer("grund").geschafft).toBe(true);
     expect(Fortschritt.laden(ablage).stand.size).toBe(0);
   });
 
   it("uses the storage that is active at the time of each call", () => {
-    const erste = speicher();
-    const zweite = speicher({ [FORTSCHRITT]: '{"ei":{"besteApm":1,"besteGenauigkeit":1,"laeufe":4,"geschafft":false}}' });
+    const erste = neuerSpeicher();
+    const zweite = neuerSpeicher({ [FORTSCHRITT]: '{"ei":{"besteApm":1,"besteGenauigkeit":1,"laeufe":4,"geschafft":false}}' });
     aktiverSpeicherSetzen(erste);
     mitBestanden(["grund"]).speichern();
     expect(Fortschritt.laden().fuer("grund").geschafft).toBe(true);
     aktiverSpeicherSetzen(zweite);
     expect(Fortschritt.laden().fuer("ei").laeufe).toBe(4);
     Fortschritt.vergessen();
-    expect(zweite.werte.size).toBe(0);
-    expect(erste.werte.has(FORTSCHRITT)).toBe(true);
+    expect(zweite.daten.size).toBe(0);
+    expect(erste.daten.has(FORTSCHRITT)).toBe(true);
   });
 
   it("swallows storage errors and loads an empty record from a failing or empty storage", () => {
-    expect(() => mitBestanden(["grund"]).speichern(kaputt)).not.toThrow();
-    expect(() => Fortschritt.vergessen(kaputt)).not.toThrow();
-    expect(Fortschritt.laden(kaputt).stand.size).toBe(0);
-    expect(Fortschritt.laden(speicher({ [FORTSCHRITT]: "" })).stand.size).toBe(0);
+    expect(() => mitBestanden(["grund"]).speichern(kaputterSpeicher)).not.toThrow();
+    expect(() => Fortschritt.vergessen(kaputterSpeicher)).not.toThrow();
+    expect(Fortschritt.laden(kaputterSpeicher).stand.size).toBe(0);
+    expect(Fortschritt.laden(neuerSpeicher({ [FORTSCHRITT]: "" })).stand.size).toBe(0);
   });
 });

@@ -2,22 +2,10 @@ import { describe, expect, it } from "vitest";
 import { NORM_SKALA } from "../copytest/index.js";
 import { LEKTIONEN } from "../lessons/index.js";
 import { EINSTELLUNGEN } from "../profiles/schluessel.js";
-import { aktiverSpeicherSetzen, type Speicher } from "../profiles/speicher.js";
+import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 import { Einstellungen, vorgaben, zahlImBereich, zusammenfuehren } from "./einstellungen.js";
 import { SCHRIFTEN, schriftFuer } from "./schriften.js";
-
-function speicher(werte: Record<string, string> = {}): Speicher & { werte: Record<string, string> } {
-  return {
-    werte,
-    getItem: (k) => werte[k] ?? null,
-    setItem: (k, v) => {
-      werte[k] = v;
-    },
-    removeItem: (k) => {
-      delete werte[k];
-    },
-  };
-}
 
 function geladen(gespeichert: unknown): Einstellungen {
   return zusammenfuehren(vorgaben(), gespeichert);
@@ -173,38 +161,29 @@ describe("laden and speichern", () => {
     ["a number", "3"],
     ["null", "null"],
   ])("loads the defaults from a stored value that is %s", (_, wert) => {
-    const s = speicher(wert == null ? {} : { [EINSTELLUNGEN]: wert });
+    const s = neuerSpeicher(wert == null ? {} : { [EINSTELLUNGEN]: wert });
     expect(Einstellungen.laden(s)).toEqual(vorgaben());
   });
 
   it("saves the whole record and loads it back", () => {
-    const s = speicher();
+    const s = neuerSpeicher();
     const e = vorgaben();
     e.darstellung.schrift = "opendyslexic";
     e.abschrift.skala = [{ bis: 0.3, note: 2, name: "gut" }];
     e.lektionsziele.xp = { apm: 200, genauigkeit: 0.95 };
     e.tastatur.abschrift = true;
     Einstellungen.speichern(e, s);
-    expect(Object.keys(JSON.parse(s.werte[EINSTELLUNGEN] ?? "{}")).sort()).toEqual(
+    expect(Object.keys(JSON.parse(s.daten.get(EINSTELLUNGEN) ?? "{}")).sort()).toEqual(
       ["abschrift", "darstellung", "lektionsziele", "stimme", "tastatur"],
     );
     expect(Einstellungen.laden(s)).toEqual(e);
   });
 
   it("uses the active storage of the moment and swallows storage errors", () => {
-    const s = speicher({ [EINSTELLUNGEN]: JSON.stringify({ stimme: { an: false } }) });
+    const s = neuerSpeicher({ [EINSTELLUNGEN]: JSON.stringify({ stimme: { an: false } }) });
     aktiverSpeicherSetzen(s);
     expect(Einstellungen.laden().stimme.an).toBe(false);
-    const kaputt: Speicher = {
-      getItem: () => {
-        throw new Error("gesperrt");
-      },
-      setItem: () => {
-        throw new Error("voll");
-      },
-      removeItem: () => undefined,
-    };
-    aktiverSpeicherSetzen(kaputt);
+    aktiverSpeicherSetzen(kaputterSpeicher);
     expect(Einstellungen.laden()).toEqual(vorgaben());
     expect(() => Einstellungen.speichern(vorgaben())).not.toThrow();
   });
