@@ -24,6 +24,9 @@ gboolean onInput(GIOChannel *, GIOCondition, gpointer window) {
 } // namespace
 
 int main() {
+  // The program paints the page on the web process's main thread; the baseline does the
+  // same, so the figures compare the page and the host rather than two renderer setups.
+  g_setenv("WEBKIT_SKIA_GPU_PAINTING_THREADS", "0", FALSE);
   if (!gtk_init_check(nullptr, nullptr))
     return 1;
   GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -270,6 +270,12 @@ int runHost(std::function<void(Application&)> attach) {
                  config.error().message.c_str());
     return 101;
   }
+  // The web process paints its tiles with the GPU on its main thread instead of on worker
+  // threads: every painting thread keeps a GL context and a graphics cache of its own
+  // (about 30 MB more under a software GL), and one calm page gains nothing from them.
+  // The web process inherits the variable when it starts; a user's own choice stays. Set
+  // here, before GTK starts any thread.
+  g_setenv("WEBKIT_SKIA_GPU_PAINTING_THREADS", "0", FALSE);
   g_set_prgname(std::string(config->identity.package).c_str());
   g_set_application_name(std::string(config->identity.product).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
