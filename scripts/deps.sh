@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # Every Debian package the project uses, in one place.
 BUILD=(g++ make cmake pkg-config clang-format libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev libgtest-dev)
-TEST=(xvfb xauth xdotool x11-utils dbus-daemon chromium imagemagick)
+TEST=(xvfb xauth xdotool x11-utils x11-xkb-utils dbus-daemon chromium imagemagick)
 MEDIA=(espeak-ng sox libsox-fmt-mp3 lame mpg123 librsvg2-bin webp woff2 fonttools)
 
 wanted=("${BUILD[@]}" "${TEST[@]}")

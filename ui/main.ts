@@ -3,5 +3,5 @@
 import { seiteStarten } from "../profiles/index.dom.js";
 
 void seiteStarten({
-  bildschirmLaden: async () => (await import("./platzhalter.js")).bildschirmZeigen(),
+  bildschirmLaden: async () => (await import("./bildschirm.dom.js")).bildschirmZeigen(),
 });

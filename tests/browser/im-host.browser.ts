@@ -21,8 +21,14 @@ async function anlegen(seite: Page, name: string): Promise<void> {
   await seite.keyboard.press("Enter");
 }
 
+// The switch sits in the settings dialog, behind the gear button.
+async function wechseln(seite: Page): Promise<void> {
+  await seite.locator("#knopf-einstellungen").click();
+  await seite.locator("#kind-wechseln").click();
+}
+
 async function bildschirmFuer(seite: Page, name: string): Promise<void> {
-  await seite.locator("main.buehne").waitFor({ state: "visible" });
+  await seite.locator("#startseite").waitFor({ state: "visible" });
   expect(await seite.locator("#kind-name").textContent()).toBe(name);
 }
 
@@ -58,7 +64,7 @@ describe("inside the host", () => {
     await bildschirmFuer(seite, "Lea");
     // Slow commands: without waiting, the reload would come before the batch is sent.
     dienst.verzoegerung = 40;
-    await Promise.all([seite.waitForEvent("load"), seite.locator("#kind-wechseln").click()]);
+    await Promise.all([seite.waitForEvent("load"), wechseln(seite)]);
     await seite.locator("#kinderwahl").waitFor({ state: "visible" });
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
   });
@@ -140,6 +146,7 @@ describe("inside the host", () => {
     await seite.waitForTimeout(200);
     // The start stops without opening anything for that id.
     expect(await seite.locator("main.buehne").isHidden()).toBe(true);
+    expect(await seite.locator("#startseite").isHidden()).toBe(true);
     expect(dienst.protokoll.filter((z) => z.includes("/") || z.includes(".."))).toEqual([]);
     expect([...dienst.speicher.keys()].sort()).toEqual(["kind-bbbbbbbbbb.json", "klackerlo.json"]);
   });

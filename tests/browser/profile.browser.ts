@@ -22,8 +22,14 @@ async function wahlSichtbar(seite: Page): Promise<void> {
   await seite.locator("#kinderwahl").waitFor({ state: "visible" });
 }
 
+// The switch sits in the settings dialog, behind the gear button.
+async function wechseln(seite: Page): Promise<void> {
+  await seite.locator("#knopf-einstellungen").click();
+  await seite.locator("#kind-wechseln").click();
+}
+
 async function bildschirmFuer(seite: Page, name: string): Promise<void> {
-  await seite.locator("main.buehne").waitFor({ state: "visible" });
+  await seite.locator("#startseite").waitFor({ state: "visible" });
   expect(await seite.locator("#kind-name").textContent()).toBe(name);
   expect(await seite.locator("#kinderwahl").isHidden()).toBe(true);
 }
@@ -161,7 +167,7 @@ describe("switching child", () => {
     const seite = await h.oeffnen({ lokal: { [LISTE]: liste(["aaaaaaaaaa", "Lea"]) } });
     await bildschirmFuer(seite, "Lea");
     expect(await seite.locator("#kind-wechseln").textContent()).toBe("Spieler wechseln");
-    await mitNeuladen(seite, () => seite.locator("#kind-wechseln").click());
+    await mitNeuladen(seite, () => wechseln(seite));
     await wahlSichtbar(seite);
     expect(await seite.locator(".kind-karte").count()).toBe(1);
     expect((await speicherLesen(seite)).sitzung).toEqual({});
@@ -190,7 +196,7 @@ describe("data from before profiles", () => {
 
     // Old data that shows up later is not taken over by a child created after a switch.
     await seite.evaluate(() => localStorage.setItem("klackerlo:tempo:v1", "{}"));
-    await mitNeuladen(seite, () => seite.locator("#kind-wechseln").click());
+    await mitNeuladen(seite, () => wechseln(seite));
     await wahlSichtbar(seite);
     await seite.fill("#kinderwahl-name", "Ben");
     await mitNeuladen(seite, () => seite.keyboard.press("Enter"));

@@ -17,7 +17,7 @@ const ALT = { "klackerlo:statistik:v1": '{"s":1}', "klackerlo:modus:v1": "lektio
 // Page-side snippets: waiting for the screen and creating a child in the chooser.
 const BILDSCHIRM_ABWARTEN = `
   await new Promise((fertig) => {
-    const pruefen = () => (document.querySelector("main.buehne")?.hidden === false ? fertig() : setTimeout(pruefen, 5));
+    const pruefen = () => (document.getElementById("startseite")?.hidden === false ? fertig() : setTimeout(pruefen, 5));
     pruefen();
   });`;
 
@@ -131,7 +131,7 @@ describe("profiles in the host", () => {
         expect(await probe.js(`${WAHL_ABWARTEN} return [...document.querySelectorAll(".kind-knopf")].map((k) => k.textContent);`)).toEqual(["X", "Y", "Tom"]);
         await probe.js(`document.querySelector(".kind-knopf").click(); await new Promise((f) => setTimeout(f, 300));`);
         // The start stopped: no screen, and nothing was opened for that id.
-        expect(await probe.js(`return document.querySelector("main.buehne").hidden;`)).toBe(true);
+        expect(await probe.js(`return [document.querySelector("main.buehne").hidden, document.getElementById("startseite").hidden];`)).toEqual([true, true]);
         expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
       });
       const neu = alleDateien(join(umgebung.daten, "..")).filter((d) => !vorher.includes(d));

@@ -1,0 +1,210 @@
+// The practice screen in headless Chromium: lesson series, free typing and the copy test,
+// driven by real key events on the page and checked in the child's stored records.
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+
+let h: Harness;
+beforeAll(async () => {
+  h = await harnessStarten();
+});
+afterAll(async () => {
+  await h?.beenden();
+});
+
+const ID = "aaaaaaaaaa";
+const LISTE = { "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: ID, name: "Lea" }] }) };
+
+function kindSchluessel(name: string): string {
+  return `klackerlo:kind:${ID}:${name}:v1`;
+}
+
+/** Opens the page for the one child "Lea" with these records and leaves the start page. */
+async function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
+  const lokal: Record<string, string> = { ...LISTE };
+  for (const [name, wert] of Object.entries(records)) lokal[kindSchluessel(name)] = wert;
+  const seite = await h.oeffnen({ lokal });
+  await seite.locator("#startseite").waitFor({ state: "visible" });
+  if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
+  return seite;
+}
+
+async function gespeichert(seite: Page, name: string): Promise<unknown> {
+  // The file backend is not in play here: local storage is written at once.
+  const wert = (await speicherLesen(seite)).lokal[kindSchluessel(name)];
+  return wert == null ? null : wert.startsWith("{") || wert.startsWith("[") ? JSON.parse(wert) : wert;
+}
+
+function stueck(seite: Page): Promise<string> {
+  return seite.evaluate(() => [...document.querySelectorAll("#zeilen .z")].map((z) => z.textContent).join(""));
+}
+
+/** Types the current piece whole; `bis` stops after that many characters. */
+async function stueckTippen(seite: Page, bis?: number): Promise<number> {
+  const text = (await stueck(seite)).slice(0, bis);
+  await seite.keyboard.type(text);
+  return text.length;
+}
+
+async function naechstesStueck(seite: Page, vorher: string): Promise<void> {
+  await seite.waitForFunction(
+    (alt) => [...document.querySelectorAll("#zeilen .z")].map((z) => z.textContent).join("") !== alt && !document.querySelector("#zeilen .getippt"),
+    vorher,
+  );
+}
+
+function laeufe(fortschritt: unknown, id = "grund"): number {
+  return (fortschritt as Record<string, { laeufe: number }> | null)?.[id]?.laeufe ?? 0;
+}
+
+interface Statistikform {
+  zeichen: Record<string, { gesamt: number; fehler: number }>;
+}
+
+function gesamt(statistik: unknown): number {
+  const jeZeichen = (statistik as Statistikform | null)?.zeichen ?? {};
+  return Object.values(jeZeichen).reduce((summe, z) => summe + z.gesamt, 0);
+}
+
+async function ergebnis(seite: Page): Promise<{ titel: string; werte: string[]; satz: string }> {
+  await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
+  return seite.evaluate(() => ({
+    titel: document.getElementById("ergebnis-titel")?.textContent ?? "",
+    werte: [...document.querySelectorAll("#ergebnis-werte > div")].map((d) => d.textContent ?? ""),
+    satz: document.getElementById("ergebnis-mumpel")?.textContent ?? "",
+  }));
+}
+
+describe("lesson series", () => {
+  it("books three pieces as three runs and one evaluation over all their keystrokes", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    let summe = 0;
+    for (let i = 0; i < 3; i++) {
+      const text = await stueck(seite);
+      expect(await seite.locator("#blatt-fuss").textContent()).toContain(`Text ${i + 1} von 3`);
+      summe += await stueckTippen(seite);
+      if (i < 2) await naechstesStueck(seite, text);
+    }
+    const gezeigt = await ergebnis(seite);
+    expect(gezeigt.titel).toMatch(/^(Lektion: |Geschafft!)/);
+    expect(gezeigt.werte[1]).toBe("100,0 %richtig");
+    expect(laeufe(await gespeichert(seite, "fortschritt"))).toBe(3);
+    expect(gesamt(await gespeichert(seite, "statistik"))).toBe(summe);
+    // The evaluation started a fresh series.
+    await seite.keyboard.press("Escape");
+    await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
+    expect(await seite.locator("#blatt-fuss").textContent()).toContain("Text 1 von 3");
+  });
+
+  it("counts an unfinished piece of 35 keystrokes as one more run on Escape", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    const erstes = await stueck(seite);
+    const laenge = await stueckTippen(seite);
+    await naechstesStueck(seite, erstes);
+    await stueckTippen(seite, 35);
+    await seite.keyboard.press("Escape");
+    await ergebnis(seite);
+    expect(laeufe(await gespeichert(seite, "fortschritt"))).toBe(2);
+    expect(gesamt(await gespeichert(seite, "statistik"))).toBe(laenge + 35);
+  });
+
+  it("keeps a wrong keystroke taken back in the statistics but not in the series", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    const text = await stueck(seite);
+    const falsch = text[0] === "q" ? "p" : "q";
+    await seite.keyboard.type(falsch);
+    expect(await seite.locator("#zeilen .z").first().getAttribute("class")).toContain("falsch");
+    await seite.keyboard.press("Backspace");
+    await seite.keyboard.type(text.slice(0, 40));
+    await seite.keyboard.press("Escape");
+    const gezeigt = await ergebnis(seite);
+    expect(gezeigt.werte[2]).toBe("0Fehler");
+    const statistik = (await gespeichert(seite, "statistik")) as Statistikform;
+    expect(statistik.zeichen[text[0] ?? ""]?.fehler).toBeGreaterThanOrEqual(1);
+  });
+
+  it("opens no dialog for Escape on an untouched series and never lowers the speed record", async () => {
+    const seite = await oeffnen({ lektion: "grund", "rekord-apm": "99999" }, "lektion");
+    await seite.keyboard.press("Escape");
+    await seite.waitForTimeout(100);
+    expect(await seite.locator("#dialog-ergebnis").isVisible()).toBe(false);
+    await stueckTippen(seite, 31);
+    await seite.keyboard.press("Escape");
+    await ergebnis(seite);
+    expect(await gespeichert(seite, "rekord-apm")).toBe("99999");
+
+    const neu = await oeffnen({ lektion: "grund" }, "lektion");
+    await stueckTippen(neu, 31);
+    await neu.keyboard.press("Escape");
+    await ergebnis(neu);
+    expect(Number(await gespeichert(neu, "rekord-apm"))).toBeGreaterThan(0);
+  });
+});
+
+describe("free typing", () => {
+  it("feeds the tempo statistics only and evaluates on Escape", async () => {
+    const seite = await oeffnen({}, "frei");
+    await seite.keyboard.type("hallo mumpel, ich tippe hier einfach etwas");
+    await seite.keyboard.press("Backspace");
+    expect(await seite.locator("#wert-3").textContent()).toBe("1");
+    await seite.keyboard.press("Escape");
+    const gezeigt = await ergebnis(seite);
+    expect(gezeigt.titel).toBe("Freies Üben");
+    expect(gezeigt.werte.slice(1, 3)).toEqual(["42Anschläge", "1Rücktasten"]);
+    expect(await gespeichert(seite, "tempo")).not.toBeNull();
+    expect(gesamt(await gespeichert(seite, "statistik"))).toBe(0);
+    expect(await gespeichert(seite, "fortschritt")).toBeNull();
+  });
+});
+
+describe("copy test", () => {
+  const EINE_MINUTE = JSON.stringify({ abschrift: { dauerMinuten: 1 } });
+
+  it("ignores keys before its start, ends by itself when the time is up and prepares a new copy", async () => {
+    const lokal: Record<string, string> = { ...LISTE, [kindSchluessel("einstellungen")]: EINE_MINUTE };
+    const seite = await h.oeffnen({ lokal });
+    await seite.clock.install();
+    await seite.reload();
+    await seite.locator("#startseite").waitFor({ state: "visible" });
+    await seite.locator('.rubrik[data-modus="abschrift"]').click();
+    expect(await seite.locator("#knopf-fertig").textContent()).toBe("Abschrift starten");
+    expect(await seite.locator("#name-4").textContent()).toBe("Dauer");
+    await seite.keyboard.type("abc");
+    expect(await seite.locator("#wert-1").textContent()).toBe("0");
+
+    await seite.locator("#knopf-fertig").click();
+    expect(await seite.locator("#knopf-fertig").textContent()).toBe("Abbrechen");
+    await seite.keyboard.type((await stueck(seite)).slice(0, 20));
+    expect(await seite.locator("#wert-1").textContent()).not.toBe("0");
+    await seite.clock.runFor(61_000);
+    const gezeigt = await ergebnis(seite);
+    expect(gezeigt.titel).toBe("Abschrift fertig");
+    expect(gezeigt.satz).toContain("zu wenig");
+    expect(await seite.locator("#knopf-fertig").textContent()).toBe("Abschrift starten");
+    expect(await seite.locator("#zeilen .getippt").count()).toBe(0);
+    expect(gesamt(await gespeichert(seite, "statistik"))).toBe(20);
+  });
+
+  it("draws at most 3001 characters of a ten-minute copy while typing through its windows", async () => {
+    const seite = await oeffnen({}, "abschrift");
+    await seite.locator("#knopf-fertig").click();
+    const text = await seite.evaluate(() => {
+      // The whole lengthened text is longer than what is drawn; read it from the drawn windows as they come.
+      return [...document.querySelectorAll("#zeilen .z")].map((z) => z.textContent).join("");
+    });
+    expect(text.length).toBeLessThanOrEqual(3001);
+    let hoechstens = 0;
+    for (let getippt = 0; getippt < 4000; ) {
+      const sichtbar = await seite.evaluate(() => {
+        const zeichen = [...document.querySelectorAll("#zeilen .z")];
+        const dran = zeichen.findIndex((z) => z.classList.contains("dran"));
+        return { anzahl: zeichen.length, rest: zeichen.slice(dran).map((z) => z.textContent).join("").slice(0, 500) };
+      });
+      hoechstens = Math.max(hoechstens, sichtbar.anzahl);
+      await seite.keyboard.insertText(sichtbar.rest);
+      getippt += sichtbar.rest.length;
+    }
+    expect(hoechstens).toBeLessThanOrEqual(3001);
+    expect(await seite.locator("#wert-2").textContent()).toBe("0");
+  });
+});

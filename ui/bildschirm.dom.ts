@@ -1,0 +1,64 @@
+// The practice screen, loaded once the child's storage is active: its styles, the controller and
+// the views and dialogs around it.
+import "./buehne.css";
+import "./startseite.css";
+import { imHost } from "../profiles/host.js";
+import { EinstellungsDialog } from "../settings/index.dom.js";
+import { EigenerTextDialog } from "./eigene.dom.js";
+import { Eingabe } from "./eingabe.dom.js";
+import { Steuerung } from "./steuerung.dom.js";
+import { ZahlenLoeschenDialog } from "./zahlenloeschen.dom.js";
+
+/** Builds the practice screen and shows the start page. */
+export function bildschirmZeigen(): Steuerung {
+  const steuerung = new Steuerung({ imHost: imHost() });
+
+  const eingabe = new Eingabe({
+    zeichenTippen: (z) => steuerung.zeichenTippen(z),
+    zurueckNehmen: () => steuerung.zurueckNehmen(),
+    escapeTaste: () => steuerung.escapeTaste(),
+    sprechen: (satz, grund, id) => steuerung.sprechen(satz, grund, id),
+    feststelltaste: (an) => steuerung.feststelltaste(an),
+  });
+  steuerung.fokussieren = () => eingabe.fokussieren();
+
+  const eigene = new EigenerTextDialog(
+    {
+      eigeneTexte: steuerung.eigeneTexte,
+      eigenenTextUeben: (id) => steuerung.eigenenTextUeben(id),
+      wahlZeileBauen: () => steuerung.wahlZeileBauen(),
+      eingabeFokussieren: () => steuerung.eingabeFokussieren(),
+    },
+    { imHost: imHost() },
+  );
+  steuerung.eigeneOeffnen = (frisch) => (frisch ? eigene.eigeneTexteOeffnen() : eigene.wiederZeigen());
+
+  const loeschen = new ZahlenLoeschenDialog({ vorDemLoeschen: () => steuerung.verwerfen() });
+  new EinstellungsDialog({
+    stimme: steuerung.stimme,
+    einstellungen: () => steuerung.einstellungen,
+    stufe: () => steuerung.stufe,
+    uebernommen: (neu) => steuerung.einstellungenUebernehmen(neu),
+    abgebrochen: () => steuerung.eingabeFokussieren(),
+    zahlenLoeschen: () => loeschen.oeffnen(),
+  });
+
+  // Keystrokes booked since the last saving point are saved when the window or page goes away.
+  // These listeners run before the storage's own, which then writes them out at once.
+  const vorher = globalThis.klackerloVorDemSchliessen;
+  globalThis.klackerloVorDemSchliessen = async () => {
+    steuerung.offenesSichern();
+    await vorher?.();
+  };
+  window.addEventListener("pagehide", () => steuerung.offenesSichern(), { capture: true });
+  document.addEventListener(
+    "visibilitychange",
+    () => {
+      if (document.visibilityState === "hidden") steuerung.offenesSichern();
+    },
+    { capture: true },
+  );
+
+  steuerung.begruessen();
+  return steuerung;
+}
