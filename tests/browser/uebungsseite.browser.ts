@@ -141,6 +141,40 @@ describe("lesson series", () => {
   });
 });
 
+describe("decisions around a finished piece", () => {
+  it("ignores a backspace during the pause after a piece, and a mode switch cancels the pending step", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    const text = await stueck(seite);
+    await seite.keyboard.type(text);
+    await seite.keyboard.press("Backspace");
+    // The finished piece stays finished: its last character is still typed.
+    expect(await seite.locator("#zeilen .z").last().getAttribute("class")).toContain("getippt");
+    await naechstesStueck(seite, text);
+
+    const zweites = await stueck(seite);
+    await seite.keyboard.type(zweites);
+    await seite.locator('.rubrik[data-modus="frei"]').click();
+    await seite.waitForTimeout(500);
+    expect(await seite.locator("#blatt").getAttribute("class")).toContain("frei");
+    expect(await seite.locator("#zeilen .hinweis").textContent()).toBe("Schreib etwas …");
+  });
+
+  it("keeps keystrokes booked since the last saving point when the page goes away", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    await stueckTippen(seite, 12);
+    await seite.reload();
+    await seite.locator("#startseite").waitFor({ state: "visible" });
+    expect(gesamt(await gespeichert(seite, "statistik"))).toBe(12);
+  });
+
+  it("brings a stored own copy text back at start", async () => {
+    const eigene = JSON.stringify([{ id: "eigen-1", titel: "Mein <b>Text</b>", text: "Ein kurzer eigener Text." }]);
+    const seite = await oeffnen({ eigenetexte: eigene, abschrifttext: "eigen-1" }, "abschrift");
+    expect(await seite.locator(".lektion-stand b").textContent()).toBe("Mein <b>Text</b>");
+    expect(await seite.locator(".lektion-stand small").textContent()).toMatch(/^Vorlage 31 von 31 · 24 Zeichen · dein Text$/);
+  });
+});
+
 describe("free typing", () => {
   it("feeds the tempo statistics only and evaluates on Escape", async () => {
     const seite = await oeffnen({}, "frei");
@@ -185,6 +219,25 @@ describe("copy test", () => {
     expect(gesamt(await gespeichert(seite, "statistik"))).toBe(20);
   });
 
+  it("keeps the result open against keys typed in its first second", async () => {
+    const lokal: Record<string, string> = { ...LISTE, [kindSchluessel("einstellungen")]: EINE_MINUTE };
+    const seite = await h.oeffnen({ lokal });
+    await seite.clock.install();
+    await seite.reload();
+    await seite.locator("#startseite").waitFor({ state: "visible" });
+    await seite.locator('.rubrik[data-modus="abschrift"]').click();
+    await seite.locator("#knopf-fertig").click();
+    await seite.clock.runFor(60_500);
+    await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
+    // A child still typing: space and Enter right after the copy ran out.
+    await seite.keyboard.press(" ");
+    await seite.keyboard.press("Enter");
+    expect(await seite.locator("#dialog-ergebnis").isVisible()).toBe(true);
+    await seite.clock.runFor(1_100);
+    await seite.keyboard.press("Enter");
+    await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
+  });
+
   it("draws at most 3001 characters of a ten-minute copy while typing through its windows", async () => {
     const seite = await oeffnen({}, "abschrift");
     await seite.locator("#knopf-fertig").click();
@@ -206,5 +259,5 @@ describe("copy test", () => {
     }
     expect(hoechstens).toBeLessThanOrEqual(3001);
     expect(await seite.locator("#wert-2").textContent()).toBe("0");
-  });
+  }, 120_000);
 });

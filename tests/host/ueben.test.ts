@@ -55,6 +55,14 @@ async function fensterId(): Promise<string> {
   return id;
 }
 
+const ANLEGEN_UND_FREI = `
+  ${ABWARTEN('document.getElementById("kinderwahl")?.hidden === false')}
+  document.getElementById("kinderwahl-name").value = "Ben";
+  document.getElementById("kinderwahl-neu").requestSubmit();
+  ${ABWARTEN('document.getElementById("startseite")?.hidden === false')}
+  document.querySelector('.rubrik[data-modus="frei"]').click();
+  return sessionStorage.getItem("klackerlo:aktives-kind");`;
+
 describe("typing in the window", () => {
   it("takes capitals, umlauts, ß, ? and dead keys exactly once, and keeps what was booked after closing", async () => {
     const umgebung = frischeUmgebung();
@@ -88,6 +96,33 @@ describe("typing in the window", () => {
         const eintrag = Object.values(fortschritt)[0];
         expect(eintrag?.laeufe).toBe(1);
         expect(eintrag?.besteApm).toBeGreaterThan(0);
+      } finally {
+        await probe.beenden();
+      }
+    } finally {
+      umgebung.aufraeumen();
+    }
+  });
+
+  it("saves free typing that was never evaluated when the window is closed", async () => {
+    const umgebung = frischeUmgebung();
+    try {
+      const probe = await Probe.starten(xvfb, umgebung);
+      try {
+        const id = await probe.js<string>(ANLEGEN_UND_FREI);
+        await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", await fensterId()]);
+        await xBefehl(xvfb, "xdotool", ["type", "--delay", "40", "hallo mumpel wie geht es"]);
+        await probe.js(`
+          const bis = Date.now() + 5000;
+          while (!(document.getElementById("zeilen").textContent ?? "").includes("geht es") && Date.now() < bis) {
+            await new Promise((f) => setTimeout(f, 20));
+          }`);
+        expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
+        const datei = JSON.parse(umgebung.datei(`kind-${id}.json`) ?? "{}") as Record<string, string>;
+        const tempo = JSON.parse(datei["klackerlo:tempo:v1"] ?? "{}") as { zeichen?: Record<string, { anzahl: number }> };
+        const intervalle = Object.values(tempo.zeichen ?? {}).reduce((summe, z) => summe + z.anzahl, 0);
+        // The first keystroke has no interval before it.
+        expect(intervalle).toBe("hallo mumpel wie geht es".length - 1);
       } finally {
         await probe.beenden();
       }
