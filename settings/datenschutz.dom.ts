@@ -88,11 +88,12 @@ function daten(imHost: boolean): HTMLElement {
           DATENORDNER +
           " (oder " +
           DATENORDNER_XDG +
-          ", wenn diese Umgebungsvariable gesetzt ist). Die Dateien darin kann nur Ihr eigenes Benutzerkonto lesen.",
+          ", wenn diese Umgebungsvariable gesetzt ist). " +
+          "Die Dateien, in denen Klackerlo die Daten ablegt, kann nur Ihr eigenes Benutzerkonto lesen.",
       )
     : absatz(
-        "Klackerlo legt diese Daten im Speicher dieser Website in diesem Browser ab. Sie verlassen den Browser nicht, " +
-          "und andere Websites kommen nicht an sie heran.",
+        "Klackerlo legt diese Daten im Speicher dieser Website in diesem Browser ab. " +
+          "Sie verlassen den Browser nicht, und andere Websites kommen nicht an sie heran.",
       );
   return abschnitt(
     "Welche Daten die App verarbeitet",
@@ -140,7 +141,8 @@ function loeschen(imHost: boolean): HTMLElement {
     ? absatz(
         "Wenn Sie das Programm deinstallieren, bleibt der Datenordner " +
           DATENORDNER +
-          " erhalten, damit nichts aus Versehen verloren geht. Sie können ihn von Hand löschen; dann ist alles weg. " +
+          " erhalten, damit nichts aus Versehen verloren geht. " +
+          "Sie können ihn von Hand löschen; dann ist alles weg. " +
           "Dasselbe gilt für den Zwischenspeicher der Anzeige in " +
           ZWISCHENSPEICHER +
           ".",
@@ -152,8 +154,9 @@ function loeschen(imHost: boolean): HTMLElement {
   return abschnitt(
     "Löschen",
     absatz(
-      "Die Zahlen eines Kindes setzen Sie unter „Einstellungen → Wer übt → Zahlen löschen“ zurück: Statistiken, " +
-        "Lernstand und Mumpels Wachstum beginnen dann von vorn. Eigene Texte und Einstellungen bleiben dabei.",
+      "Die Zahlen eines Kindes setzen Sie unter „Einstellungen → Wer übt → Zahlen löschen“ zurück: " +
+        "Statistiken, Lernstand und Mumpels Wachstum beginnen dann von vorn. " +
+        "Eigene Texte und Einstellungen bleiben dabei.",
     ),
     absatz(
       "Ein Kind ganz entfernen Sie über „Spieler wechseln“: Der Mülleimer neben seinem Namen löscht alles, " +

@@ -204,7 +204,11 @@ export class EinstellungsDialog {
     return new Einstellungen({
       darstellung: { schrift: schriftFuer(this.schrift.value).id, groesse: Number(this.groesse.value) },
       stimme: { an: this.stimmeAn.checked, lautstaerke: Number(this.lautstaerke.value) / 100 },
-      tastatur: { frei: this.tastFrei.checked, lektion: this.tastLektion.checked, abschrift: this.tastAbschrift.checked },
+      tastatur: {
+        frei: this.tastFrei.checked,
+        lektion: this.tastLektion.checked,
+        abschrift: this.tastAbschrift.checked,
+      },
       abschrift: {
         dauerMinuten: zahlOder(this.dauer, regeln.dauerMinuten),
         mindestAnschlaege: zahlOder(this.mindest, regeln.mindestAnschlaege),

@@ -23,7 +23,8 @@ export function skalaBauen(behaelter: HTMLElement, skala: Notenstufe[]): void {
     bis.addEventListener("input", () => (stufe.bis = bis.valueAsNumber));
     note.addEventListener("input", () => (stufe.note = note.valueAsNumber));
     name.addEventListener("input", () => (stufe.name = name.value));
-    return el("div", { class: "skala-zeile" }, el("span", {}, "bis"), " ", bis, " ", el("span", {}, "% ="), " ", note, " ", name);
+    const teile = [el("span", {}, "bis"), bis, el("span", {}, "% ="), note, name];
+    return el("div", { class: "skala-zeile" }, ...teile.flatMap((teil, i) => (i === 0 ? [teil] : [" ", teil])));
   });
   behaelter.replaceChildren(...zeilen);
 }

@@ -24,7 +24,10 @@ function zahlenfeld(wert: number, min: string, max: string, step: string, name: 
 }
 
 /** Rebuilds the goal list in `behaelter`, one row per lesson in catalog order, and returns its fields. */
-export function zieleBauen(behaelter: HTMLElement, lektionsziele: Readonly<Record<string, Lektionsziel>>): ZielFelder[] {
+export function zieleBauen(
+  behaelter: HTMLElement,
+  lektionsziele: Readonly<Record<string, Lektionsziel>>,
+): ZielFelder[] {
   const felder: ZielFelder[] = [];
   const zeilen = LEKTIONEN.map((lektion) => {
     const ziel = zielFuer(lektion, lektionsziele);

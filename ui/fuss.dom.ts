@@ -14,3 +14,28 @@ export function fussSetzen(fuss: HTMLElement, teile: readonly Teil[]): void {
     }),
   );
 }
+
+/** The line under the sheet while Caps Lock is on. */
+export const FESTSTELL_HINWEIS = "Die Feststelltaste ist an.";
+
+/** The line under the sheet, which gives way to the Caps Lock hint while that is shown. */
+export class Blattfuss {
+  private teile: Teil[] = [];
+  private feststellAn = false;
+
+  /** Draws into `fuss`. */
+  constructor(private readonly fuss: HTMLElement) {}
+
+  /** Sets the line's pieces; they show once the Caps Lock hint is gone. */
+  setzen(teile: Teil[]): void {
+    this.teile = teile;
+    if (!this.feststellAn) fussSetzen(this.fuss, teile);
+  }
+
+  /** Shows or removes the Caps Lock hint. */
+  feststelltaste(an: boolean): void {
+    if (an === this.feststellAn) return;
+    this.feststellAn = an;
+    fussSetzen(this.fuss, an ? [FESTSTELL_HINWEIS] : this.teile);
+  }
+}

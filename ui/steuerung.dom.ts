@@ -10,32 +10,30 @@ import {
   wachstumSatz,
   zurNaechstenStufe,
 } from "../companion/index.dom.js";
-import { FreiesBlatt, Lauf, Statistik, Tempo, ganzzahlText } from "../core/index.js";
-import { EigeneTexte, alleVorlagen, type Vorlage, vorlageFuer } from "../copytest/index.js";
-import { Fortschritt, LEKTIONEN, type Lektion, type Lektionsziele, lektionFuer } from "../lessons/index.js";
+import { FreiesBlatt, Lauf, Statistik, Tempo } from "../core/index.js";
+import { EigeneTexte, alleVorlagen, type Vorlage } from "../copytest/index.js";
+import { Fortschritt, LEKTIONEN, type Lektion, type Lektionsziele } from "../lessons/index.js";
 import { element } from "../profiles/el.dom.js";
-import { ABSCHRIFTTEXT, LEKTION, MODUS, REKORD_APM } from "../profiles/schluessel.js";
-import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { LEKTION, MODUS } from "../profiles/schluessel.js";
+import { aktiverSpeicher, schreiben, type Speicher } from "../profiles/speicher.js";
 import { Einstellungen, schriftFuer } from "../settings/index.js";
 import * as abschrift from "./abschriftmodus.dom.js";
 import { Ergebnisdialog } from "./ergebnis.dom.js";
 import * as frei from "./freimodus.dom.js";
-import { type Teil, fussSetzen } from "./fuss.dom.js";
+import { Blattfuss, type Teil } from "./fuss.dom.js";
+import { type Modus, gemerkteLektion, gemerkteVorlage, gemerkterModus, istModus, rekordLesen, rekordSchreiben } from "./gemerkt.js";
 import * as lektion from "./lektionsmodus.dom.js";
 import { Mumpelecke } from "./mumpelecke.dom.js";
 import { Lektionsrunde } from "./runde.js";
 import { startseiteBauen } from "./startseite.dom.js";
 import { type Oeffnen, startseiteFuer } from "./startseite.js";
+import { Takt } from "./takt.js";
 import { Bildschirmtastatur, type FingerAnsicht, fingerleisteZeichnen } from "./tastatur.dom.js";
+import { Tastaturschalter } from "./tastaturschalter.dom.js";
 import { Textanzeige } from "./textanzeige.dom.js";
 import { type WahlQuelle, alleZeigen, wahlZeileBauen } from "./wahl.dom.js";
+import * as wahl from "./wahlschritte.dom.js";
 import { type Kachel, Messkacheln } from "./werte.dom.js";
-
-/** The three practice areas. */
-export type Modus = "frei" | "lektion" | "abschrift";
-
-/** The practice areas in tab order. */
-export const MODI: readonly Modus[] = ["frei", "lektion", "abschrift"];
 
 /** Interval of the tick that refreshes the live measures and ends a copy. */
 export const TAKT_MS = 500;
@@ -52,8 +50,7 @@ export const STAND = "Klackerlo 1.0.0";
 /** The footer inside the native host. */
 export const FUSS_IM_HOST = "Läuft offline. Nichts wird gesendet. Deine Zahlen bleiben auf diesem Gerät.";
 
-/** The line under the sheet while Caps Lock is on. */
-export const FESTSTELL_HINWEIS = "Die Feststelltaste ist an.";
+export type { Modus } from "./gemerkt.js";
 
 /** Time, chance and storage of a controller; the page's own by default. */
 export interface SteuerungOptionen {
@@ -61,10 +58,6 @@ export interface SteuerungOptionen {
   zufall?: () => number;
   speicher?: Speicher;
   imHost?: boolean;
-}
-
-function istModus(wert: string | null): wert is Modus {
-  return wert === "frei" || wert === "lektion" || wert === "abschrift";
 }
 
 /** The practice screen's controller; one per page life. */
@@ -94,11 +87,10 @@ export class Steuerung implements WahlQuelle {
 
   readonly zeilen = element("zeilen");
   readonly blattElement = element("blatt");
-  readonly fuss = element("blatt-fuss");
+  private readonly blattfuss = new Blattfuss(element("blatt-fuss"));
   readonly anzeige: Textanzeige;
   readonly tastatur = new Bildschirmtastatur();
   private readonly tastaturElement = element("tastatur");
-  private readonly tastaturFeld: HTMLElement;
   private readonly leiste = element("finger-leiste");
   private readonly leistenTitel = element("leiste-titel");
   private readonly kacheln = new Messkacheln();
@@ -110,11 +102,9 @@ export class Steuerung implements WahlQuelle {
   readonly knopfFertig = element("knopf-fertig");
   private readonly buehne: HTMLElement;
   private readonly rubriken: HTMLElement[];
-  private readonly schalter: HTMLButtonElement;
+  private readonly schalter: Tastaturschalter;
 
-  private takt: number | null = null;
-  private fussTeile: Teil[] = [];
-  private feststellAn = false;
+  private readonly takt = new Takt(TAKT_MS, () => this.ticken());
   private letzteLeiste = 0;
   /** Counts every new piece, mode switch and start page, so a pending step knows it is stale. */
   private schrittFolge = 0;
@@ -142,9 +132,6 @@ export class Steuerung implements WahlQuelle {
     const buehne = document.querySelector<HTMLElement>("main.buehne");
     if (buehne == null) throw new Error("Element fehlt: buehne");
     this.buehne = buehne;
-    const feld = document.querySelector<HTMLElement>(".tastatur-feld");
-    if (feld == null) throw new Error("Element fehlt: tastatur-feld");
-    this.tastaturFeld = feld;
     this.rubriken = [...document.querySelectorAll<HTMLElement>(".rubrik")];
     for (const id of ["knopf-eigener", "mumpel-blase", "dialog-eigener", "dialog-einstellungen", "dialog-wahl", "fuss-satz"]) element(id);
 
@@ -156,23 +143,15 @@ export class Steuerung implements WahlQuelle {
     this.einstellungen = Einstellungen.laden(speicher);
     this.stimme = new Stimme(this.einstellungen.stimme);
 
-    const gemerkt = lesen(speicher, MODUS);
-    const gespeicherteLektion = lesen(speicher, LEKTION);
-    this.lektion = gespeicherteLektion == null ? this.fortschritt.naechste(LEKTIONEN) : lektionFuer(gespeicherteLektion);
-    const vorlageId = lesen(speicher, ABSCHRIFTTEXT);
-    // An own text chosen last time comes back while the child still has it.
-    this.vorlage = (vorlageId != null ? this.eigeneTexte.finden(vorlageId) : null) ?? vorlageFuer(vorlageId);
+    this.lektion = gemerkteLektion(speicher, this.fortschritt);
+    this.vorlage = gemerkteVorlage(speicher, this.eigeneTexte);
 
     this.anzeige = new Textanzeige(this.zeilen);
     this.ecke = new Mumpelecke(() => this.abholen());
     this.ergebnis = new Ergebnisdialog(() => this.eingabeFokussieren());
 
     element("knopf-eigener").hidden = true;
-    this.schalter = document.createElement("button");
-    this.schalter.type = "button";
-    this.schalter.className = "tastatur-schalter";
-    this.schalter.addEventListener("click", () => this.tastaturUmschalten());
-    this.knopfLeeren.after(this.schalter);
+    this.schalter = new Tastaturschalter(() => this.tastaturUmschalten());
 
     this.tastatur.tastaturBauen(this.tastaturElement);
     this.knoepfeVerbinden();
@@ -180,7 +159,7 @@ export class Steuerung implements WahlQuelle {
     this.darstellungAnwenden();
     this.fingerleisteZeigen();
     this.wachstumZeigen();
-    this.modusWechseln(istModus(gemerkt) ? gemerkt : "frei", true);
+    this.modusWechseln(gemerkterModus(speicher), true);
   }
 
   /** Greets the child and shows the start page; the practice screen behind it is ready. */
@@ -384,52 +363,27 @@ export class Steuerung implements WahlQuelle {
 
   /** Steps to the previous or next lesson; nothing at the ends. */
   lektionBlaettern(schritt: number): void {
-    const naechste = LEKTIONEN[LEKTIONEN.indexOf(this.lektion) + schritt];
-    if (naechste != null) this.lektionWaehlen(naechste);
+    wahl.lektionBlaettern(this, schritt);
   }
 
   /** Steps through the copy texts; nothing at the ends or while a copy runs. */
   vorlageBlaettern(schritt: number): void {
-    if (this.abschriftLaeuft) return;
-    const alle = this.alleVorlagen();
-    const naechste = alle[alle.findIndex((v) => v.id === this.vorlage.id) + schritt];
-    if (naechste != null) this.vorlageWaehlen(naechste);
+    wahl.vorlageBlaettern(this, schritt);
   }
 
   /** Makes a lesson current and starts a fresh series over it. */
-  lektionWaehlen(wahl: Lektion): void {
-    this.lektion = wahl;
-    this.eigenerText = null;
-    schreiben(this.speicher, LEKTION, wahl.id);
-    this.neuesStueck(true);
-    this.wahlZeileBauen();
-    this.eingabeFokussieren();
+  lektionWaehlen(lektionWahl: Lektion): void {
+    wahl.lektionWaehlen(this, lektionWahl);
   }
 
   /** Makes a copy text current and prepares a copy over it; nothing while a copy runs. */
-  vorlageWaehlen(wahl: Vorlage): void {
-    if (this.abschriftLaeuft) return;
-    this.vorlage = wahl;
-    schreiben(this.speicher, ABSCHRIFTTEXT, wahl.id);
-    abschrift.vorbereiten(this);
-    this.eingabeFokussieren();
+  vorlageWaehlen(vorlageWahl: Vorlage): void {
+    wahl.vorlageWaehlen(this, vorlageWahl);
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */
   eigenenTextUeben(id: string): void {
-    const text = this.eigeneTexte.finden(id);
-    if (text == null) return;
-    if (this.modus === "abschrift") {
-      this.vorlage = text;
-      schreiben(this.speicher, ABSCHRIFTTEXT, id);
-      abschrift.vorbereiten(this);
-    } else {
-      this.modusWechseln("lektion");
-      this.eigenerText = text.text;
-      this.neuesStueck(true);
-      this.wahlZeileBauen();
-    }
-    this.eingabeFokussieren();
+    wahl.eigenenTextUeben(this, id);
   }
 
   // ——— Display ———
@@ -502,11 +456,7 @@ export class Steuerung implements WahlQuelle {
 
   /** Shows or hides the key grid as the settings say for the current mode. */
   tastaturAnwenden(): void {
-    const gezeigt = this.einstellungen.tastatur[this.modus];
-    this.tastaturFeld.classList.toggle("verborgen", !gezeigt);
-    document.body.classList.toggle("ohne-tastatur", !gezeigt);
-    this.schalter.textContent = gezeigt ? "Tastatur ausblenden" : "Tastatur einblenden";
-    this.schalter.setAttribute("aria-pressed", gezeigt ? "true" : "false");
+    this.schalter.anwenden(this.einstellungen.tastatur[this.modus]);
   }
 
   private tastaturUmschalten(): void {
@@ -530,15 +480,12 @@ export class Steuerung implements WahlQuelle {
 
   /** Sets the line under the sheet from text and markup pieces. */
   fussSetzen(...teile: Teil[]): void {
-    this.fussTeile = teile;
-    if (!this.feststellAn) fussSetzen(this.fuss, teile);
+    this.blattfuss.setzen(teile);
   }
 
   /** Caps Lock turned every letter around: the line under the sheet says so until it is off. */
   feststelltaste(an: boolean): void {
-    if (an === this.feststellAn) return;
-    this.feststellAn = an;
-    fussSetzen(this.fuss, an ? [FESTSTELL_HINWEIS] : this.fussTeile);
+    this.blattfuss.feststelltaste(an);
   }
 
   /** The monster's current growth stage. */
@@ -555,20 +502,17 @@ export class Steuerung implements WahlQuelle {
 
   /** Starts the 500 ms tick unless it runs. */
   taktStarten(): void {
-    if (this.takt != null) return;
-    this.takt = window.setInterval(() => this.ticken(), TAKT_MS);
+    this.takt.starten();
   }
 
   /** Stops the tick. */
   taktStoppen(): void {
-    if (this.takt == null) return;
-    window.clearInterval(this.takt);
-    this.takt = null;
+    this.takt.stoppen();
   }
 
   /** The tick runs. */
   get taktLaeuft(): boolean {
-    return this.takt != null;
+    return this.takt.laeuft;
   }
 
   private ticken(): void {
@@ -578,14 +522,11 @@ export class Steuerung implements WahlQuelle {
 
   /** The stored speed record, or null when there is none. */
   rekordLesen(): number | null {
-    const wert = lesen(this.speicher, REKORD_APM);
-    if (wert == null || wert.trim() === "") return null;
-    const zahl = Number(wert);
-    return Number.isFinite(zahl) ? zahl : null;
+    return rekordLesen(this.speicher);
   }
 
   /** Writes a new speed record. */
   rekordSchreiben(apm: number): void {
-    if (!this.verworfen) schreiben(this.speicher, REKORD_APM, ganzzahlText(apm));
+    if (!this.verworfen) rekordSchreiben(this.speicher, apm);
   }
 }

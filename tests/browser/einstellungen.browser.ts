@@ -6,6 +6,7 @@ import { spruchZurStufe } from "../../companion/index.js";
 import { LEKTIONEN } from "../../lessons/index.js";
 import { vorgaben } from "../../settings/index.js";
 import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { NachgebildeterDienst } from "./host-nachbildung.js";
 
 let h: Harness;
 beforeAll(async () => {
@@ -23,7 +24,11 @@ const EINSTELLUNGEN = `klackerlo:kind:${KIND}:einstellungen:v1`;
 interface Gespeichert {
   darstellung: { schrift: string; groesse: number };
   stimme: { an: boolean; lautstaerke: number };
-  abschrift: { dauerMinuten: number; mindestAnschlaege: number; skala: Array<{ bis: number; note: number; name: string }> };
+  abschrift: {
+    dauerMinuten: number;
+    mindestAnschlaege: number;
+    skala: Array<{ bis: number; note: number; name: string }>;
+  };
   lektionsziele: Record<string, { apm: number; genauigkeit: number }>;
 }
 
@@ -120,8 +125,20 @@ describe("number fields", () => {
   // A value off the field's step grid blocks applying; the field's group opens so the browser
   // can point it out, and a value on the grid then goes through.
   it.each([
-    { feld: "#e-mindest", falsch: "605", richtig: "610", wert: (e: Gespeichert) => e.abschrift.mindestAnschlaege, soll: 610 },
-    { feld: "#e-skala input", falsch: "0.085", richtig: "0.09", wert: (e: Gespeichert) => e.abschrift.skala[0]?.bis, soll: 0.09 },
+    {
+      feld: "#e-mindest",
+      falsch: "605",
+      richtig: "610",
+      soll: 610,
+      wert: (e: Gespeichert) => e.abschrift.mindestAnschlaege,
+    },
+    {
+      feld: "#e-skala input",
+      falsch: "0.085",
+      richtig: "0.09",
+      soll: 0.09,
+      wert: (e: Gespeichert) => e.abschrift.skala[0]?.bis,
+    },
   ])("refuses $falsch in $feld and takes $richtig", async ({ feld, falsch, richtig, wert, soll }) => {
     const seite = await dialogOeffnen();
     const dialog = seite.locator("#dialog-einstellungen");
@@ -161,7 +178,7 @@ describe("number fields", () => {
     await seite.getByRole("spinbutton", { name: "richtig " + erste, exact: true }).fill("90");
     await schliessenMit(seite, "Übernehmen");
     const ziele = (await gelesen(seite)).lektionsziele;
-    const erwartet = Object.fromEntries(LEKTIONEN.map((l) => [l.id, { apm: l.ziel.apm, genauigkeit: l.ziel.genauigkeit }]));
+    const erwartet = Object.fromEntries(LEKTIONEN.map((l) => [l.id, { ...l.ziel }]));
     expect(ziele).toEqual({ ...erwartet, [LEKTIONEN[0]?.id ?? ""]: { apm: 60, genauigkeit: 0.9 } });
   });
 });
@@ -259,7 +276,8 @@ describe("voice and fonts", () => {
       .evaluateAll((o: HTMLOptionElement[]) => o.map((x) => [x.value, x.textContent, x.style.fontFamily]));
     expect(schriften.map(([id]) => id)).toEqual(["fredoka", "andika", "atkinson", "lexend", "opendyslexic"]);
     // The browser drops the quotes around a family name that needs none.
-    expect(schriften[1]).toEqual(["andika", "Andika — für Leseanfänger gezeichnet", "Andika, system-ui, sans-serif"]);
+    const andika = ["andika", "Andika — für Leseanfänger gezeichnet", "Andika, system-ui, sans-serif"];
+    expect(schriften[1]).toEqual(andika);
     expect(schriften[2]?.[2]).toBe('"Atkinson Hyperlegible", system-ui, sans-serif');
 
     await seite.locator("#e-schrift").selectOption("lexend");
@@ -293,5 +311,19 @@ describe("privacy statement", () => {
     expect(text).toContain("„Einstellungen → Wer übt → Zahlen löschen“");
     expect(text).not.toContain(".local/share");
     await h.bildschirmfoto(seite, "einstellungen-datenschutz");
+  });
+
+  it("names the data folder inside the host", async () => {
+    const dienst = new NachgebildeterDienst();
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    await seite.locator("#kinderwahl").waitFor({ state: "visible" });
+    await seite.fill("#kinderwahl-name", "Lea");
+    await seite.keyboard.press("Enter");
+    await seite.locator("#startseite:not([hidden]), main.buehne:not([hidden])").first().waitFor({ state: "visible" });
+    await zahnrad(seite);
+    const text = (await seite.locator("#gruppe-datenschutz").textContent()) ?? "";
+    expect(text).toContain("~/.local/share/de.klackerlo.Klackerlo");
+    expect(text).toContain("bleibt der Datenordner");
+    expect(text).not.toContain("Browser");
   });
 });
