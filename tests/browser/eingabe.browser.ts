@@ -72,10 +72,25 @@ describe("hidden input", () => {
     await cdp.send("Input.insertText", { text: "é" });
     expect(await blatt(seite)).toBe("Aä\nabcé");
 
+    // The order WebKit may use: the finished text inside the composition, and once more after it.
+    await seite.evaluate(() => {
+      const feld = document.getElementById("eingabe") as HTMLTextAreaElement;
+      const eingabe = (inputType: string, data: string, isComposing: boolean): boolean =>
+        feld.dispatchEvent(new InputEvent("beforeinput", { inputType, data, isComposing, cancelable: true }));
+      feld.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
+      eingabe("insertCompositionText", "^", true);
+      eingabe("deleteCompositionText", "", true);
+      eingabe("insertFromComposition", "^", true);
+      feld.dispatchEvent(new CompositionEvent("compositionend", { data: "^" }));
+      eingabe("insertText", "^", false);
+    });
+    expect(await blatt(seite)).toBe("Aä\nabcé^");
+    await seite.keyboard.press("Backspace");
+
     await seite.keyboard.press("Backspace");
     await seite.keyboard.press("Control+Backspace");
     expect(await blatt(seite)).toBe("Aä\nab");
-    expect(await seite.textContent("#wert-3")).toBe("2");
+    expect(await seite.textContent("#wert-3")).toBe("3");
     expect(await seite.inputValue("#eingabe")).toBe("");
   });
 
@@ -158,6 +173,77 @@ describe("hidden input", () => {
     await taste("D", true);
     await taste("d", false);
     expect(await seite.textContent("#blatt-fuss")).toBe(fuss);
+  });
+});
+
+// A tablet without a keyboard: no fine pointer, touch points, and a visible part of the page
+// that the test shrinks as a virtual keyboard would. Every fetched recording is noted.
+function tablet(): void {
+  Object.defineProperty(Navigator.prototype, "maxTouchPoints", { get: () => 5 });
+  const echt = window.matchMedia.bind(window);
+  window.matchMedia = (abfrage: string): MediaQueryList =>
+    abfrage === "(hover: hover) and (pointer: fine)"
+      ? Object.defineProperty(echt(abfrage), "matches", { value: false })
+      : echt(abfrage);
+  const ansicht = new EventTarget();
+  let hoehe = window.innerHeight;
+  Object.defineProperty(ansicht, "height", { get: () => hoehe });
+  Object.defineProperty(window, "visualViewport", { get: () => ansicht });
+  const w = window as unknown as { ansichtHoehe: (h: number) => void; aufnahmen: string[] };
+  w.ansichtHoehe = (h) => {
+    hoehe = h;
+    ansicht.dispatchEvent(new Event("resize"));
+  };
+  w.aufnahmen = [];
+  const holen = window.fetch.bind(window);
+  window.fetch = (adresse, ...rest) => {
+    w.aufnahmen.push(String(adresse));
+    return holen(adresse, ...rest);
+  };
+}
+
+describe("touch device", () => {
+  it("turns the virtual keyboard away and says so, spoken only the first time", async () => {
+    const seite = await h.oeffnen({
+      lokal: { "klackerlo:kinder:v1": KINDER },
+      kontext: async (k) => {
+        await k.addInitScript(tablet);
+      },
+    });
+    await seite.locator("#startseite").waitFor({ state: "visible" });
+    await seite.locator('.rubrik[data-modus="frei"]').click();
+    const hoehe = (h: number): Promise<void> =>
+      seite.evaluate((x) => (window as unknown as { ansichtHoehe: (h: number) => void }).ansichtHoehe(x), h);
+    const gesprochen = (): Promise<number> =>
+      seite.evaluate(
+        () => (window as unknown as { aufnahmen: string[] }).aufnahmen.filter((a) => a.endsWith("/keine-tastatur.mp3")).length,
+      );
+
+    // No focus keeping: a button keeps it, and so does the page itself.
+    await seite.mouse.click(5, 500);
+    await seite.waitForTimeout(50);
+    expect(await fokus(seite)).toBe("");
+
+    const box = await seite.locator("#blatt").boundingBox();
+    if (box == null) throw new Error("Blatt ohne Fläche");
+    for (const _mal of [1, 2]) {
+      await seite.mouse.click(box.x + 40, box.y + 40);
+      expect(await fokus(seite)).toBe("eingabe");
+      await hoehe(700);
+      expect(await fokus(seite)).toBe("eingabe");
+      await hoehe(600);
+      expect(await fokus(seite)).toBe("");
+      expect(await seite.textContent("#mumpel-satz")).toBe(
+        "Ohne echte Tastatur geht das nicht. Schließ eine an, dann tippen wir los.",
+      );
+      expect(await seite.textContent("#mumpel-grund")).toBe("Magic Keyboard oder Bluetooth-Tastatur");
+      expect(await gesprochen()).toBe(1);
+      await hoehe(820);
+      await seite.evaluate(() => {
+        const satz = document.getElementById("mumpel-satz");
+        if (satz != null) satz.textContent = "";
+      });
+    }
   });
 });
 
