@@ -6,6 +6,9 @@ import { HOECHSTLAENGE, hinweisFuer, KEINE_TEXTDATEI, loeschFrage, zuLangText } 
 
 export { HOECHSTLAENGE } from "./eigenehinweise.js";
 
+/** The file line before a file is chosen. */
+export const KEINE_DATEI = "keine Datei gewählt";
+
 /** What the own-text dialog needs of the screen controller. */
 export interface EigeneZiel {
   /** The controller's loaded own texts; the dialog changes and saves this very record. */
@@ -34,6 +37,7 @@ export class EigenerTextDialog {
   private readonly dialog = element<HTMLDialogElement>("dialog-eigener");
   private readonly titel = element<HTMLInputElement>("eigener-titel");
   private readonly datei = element<HTMLInputElement>("eigener-datei");
+  private readonly dateiname = element("eigener-dateiname");
   private readonly text = element<HTMLTextAreaElement>("eigener-text");
   private readonly hinweis = element("eigener-hinweis");
   private readonly warnung = element("eigener-warnung");
@@ -62,6 +66,7 @@ export class EigenerTextDialog {
     this.text.value = "";
     // A file chosen before would not fire a change when it is chosen again.
     this.datei.value = "";
+    this.dateiname.textContent = KEINE_DATEI;
     this.warnungZeigen(null);
     this.hinweis.textContent = "";
     this.zeigen();
@@ -135,6 +140,7 @@ export class EigenerTextDialog {
 
   private async dateiLaden(): Promise<void> {
     const datei = this.datei.files?.[0];
+    this.dateiname.textContent = datei?.name ?? KEINE_DATEI;
     if (datei == null) return;
     let inhalt: string;
     try {

@@ -49,8 +49,12 @@ function markeFuer(lauf: Lauf, i: number): number {
   return lauf.anschlaege[i]?.richtig === false ? FALSCH : GETIPPT;
 }
 
+// A line end is a character of its own; it carries a return sign so the child sees that Enter
+// comes next, and it counts as white space like a space.
 function grundklasse(zeichen: string): string {
-  return zeichen === " " ? "z leer" : "z";
+  if (zeichen === " ") return "z leer";
+  if (zeichen === "\n") return "z leer umbruch";
+  return "z";
 }
 
 /** The display of one line area ("zeilen"). */
