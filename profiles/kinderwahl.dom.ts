@@ -41,9 +41,15 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
     // While a profile is being written or deleted, further clicks wait, so one submit can
     // never create two children.
     let beschaeftigt = false;
+    // The chooser covers the whole window: what lies beneath takes no focus and no clicks
+    // until a child is chosen, so keyboard users never tab onto hidden controls.
+    const dahinter = [...document.body.children].filter(
+      (k): k is HTMLElement => k instanceof HTMLElement && k !== abschnitt && !(k instanceof HTMLDialogElement) && !k.inert,
+    );
     const abschliessen = (auswahl: Auswahl): void => {
       if (ende.signal.aborted) return;
       ende.abort();
+      for (const k of dahinter) k.inert = false;
       fertig(auswahl);
     };
 
@@ -104,6 +110,7 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
       );
     });
 
+    for (const k of dahinter) k.inert = true;
     abschnitt.hidden = false;
     if (ersteNutzung) feld.focus();
   });

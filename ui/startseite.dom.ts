@@ -41,6 +41,13 @@ function grussBauen(seite: Startseite): HTMLElement {
   );
 }
 
+// The accessible name starts with what the button shows when that is a number or letters, so
+// someone who operates the page by voice can say what they see ("3", "Aa").
+function stationsName(station: Station, marke: string): string {
+  const gezeigt = /[\p{L}\p{N}]/u.test(marke) ? marke + " " : "";
+  return gezeigt + station.name + ", " + STAND_TEXTE[station.stand];
+}
+
 function stationBauen(station: Station): HTMLLIElement {
   const marke = station.stand === "geschafft" ? "✓" : station.marke;
   return el(
@@ -49,8 +56,9 @@ function stationBauen(station: Station): HTMLLIElement {
     knopf(
       "start-station-knopf",
       station.los,
-      { title: station.name, "aria-label": station.name + ", " + STAND_TEXTE[station.stand] },
+      { title: station.name, "aria-label": stationsName(station, marke) },
       el("span", { class: "start-marke" }, marke),
+      " ",
       el("span", { class: "start-name" }, station.name),
     ),
   );

@@ -112,9 +112,10 @@ describe("stations from the stored progress", () => {
       ["offen", "6"],
     ]);
     expect(liste.slice(13).map((s) => s.marke)).toEqual(["Aa", "123", "Abc", "!"]);
-    expect(liste[2]).toMatchObject({ name: "r und u", titel: "r und u", label: "r und u, als Nächstes" });
+    expect(liste[2]).toMatchObject({ name: "r und u", titel: "r und u", label: "3 r und u, als Nächstes" });
     expect(liste[0]?.label).toBe("Grundstellung, geschafft");
     expect(liste[16]?.label).toBe("Deine Schwachstellen, noch offen");
+    expect(liste[13]?.label).toBe("Aa Große Buchstaben, noch offen");
     expect(await seite.getByRole("button", { name: "q und p, geschafft" }).count()).toBe(1);
 
     // The two cards, their pictures hidden from screen readers.
@@ -148,7 +149,7 @@ describe("leaving the start page", () => {
     expect((await speicherLesen(seite)).lokal[LEKTION]).toBe("ru");
 
     await zurueckZumStart(seite);
-    await seite.getByRole("button", { name: "Zahlen, noch offen" }).click();
+    await seite.getByRole("button", { name: "123 Zahlen, noch offen" }).click();
     await bereichOffen(seite, "lektion");
     expect((await speicherLesen(seite)).lokal[LEKTION]).toBe("ziffern");
 
