@@ -172,11 +172,11 @@ describe("text display", () => {
       return ergebnis;
     });
     expect(marken).toEqual([
-      ["z dran", "z", "z leer", "z", "z", "z"],
-      ["z getippt", "z falsch", "z leer falsch", "z dran", "z", "z"],
-      ["z getippt", "z dran", "z leer", "z", "z", "z"],
+      ["z dran", "z", "z leer", "z", "z leer umbruch", "z"],
+      ["z getippt", "z falsch", "z leer falsch", "z dran", "z leer umbruch", "z"],
+      ["z getippt", "z dran", "z leer", "z", "z leer umbruch", "z"],
       // The newline is a character of its own and can be wrong.
-      ["z getippt", "z getippt", "z leer getippt", "z getippt", "z falsch", "z getippt"],
+      ["z getippt", "z getippt", "z leer getippt", "z getippt", "z leer umbruch falsch", "z getippt"],
     ]);
   });
 
