@@ -1,5 +1,7 @@
 // Typing in the real window under Xvfb: real key events through the German layout reach the
 // run exactly as typed, and what was booked is in the child's file after the window closes.
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
 
@@ -62,6 +64,39 @@ const ANLEGEN_UND_FREI = `
   ${ABWARTEN('document.getElementById("startseite")?.hidden === false')}
   document.querySelector('.rubrik[data-modus="frei"]').click();
   return sessionStorage.getItem("klackerlo:aktives-kind");`;
+
+describe("the page in the window", () => {
+  it("fits the window of 1280 × 820 without a page scroll bar on the start page and in every mode", async () => {
+    const umgebung = frischeUmgebung();
+    const bilder = process.env.BILDER_DIR ?? "/tmp/klackerlo-bilder";
+    mkdirSync(bilder, { recursive: true });
+    try {
+      const probe = await Probe.starten(xvfb, umgebung);
+      try {
+        await probe.js<string>(ANLEGEN_UND_FREI);
+        const fenster = await fensterId();
+        const masse = `return { hoch: document.scrollingElement.scrollHeight, breit: document.scrollingElement.scrollWidth, fensterHoch: innerHeight, fensterBreit: innerWidth };`;
+        const gemessen: Record<string, unknown> = {};
+        for (const ansicht of ["start", "frei", "lektion", "abschrift"]) {
+          await probe.js(
+            ansicht === "start"
+              ? `document.getElementById("knopf-start").click();`
+              : `document.querySelector('.rubrik[data-modus="${ansicht}"]').click();`,
+          );
+          await probe.js(`await new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f)));`);
+          const m = await probe.js<{ hoch: number; breit: number; fensterHoch: number; fensterBreit: number }>(masse);
+          gemessen[ansicht] = m.hoch <= m.fensterHoch && m.breit <= m.fensterBreit ? "passt" : m;
+          await xBefehl(xvfb, "import", ["-window", fenster, join(bilder, `fenster-${ansicht}.png`)]);
+        }
+        expect(gemessen).toEqual({ start: "passt", frei: "passt", lektion: "passt", abschrift: "passt" });
+      } finally {
+        await probe.beenden();
+      }
+    } finally {
+      umgebung.aufraeumen();
+    }
+  });
+});
 
 describe("typing in the window", () => {
   it("takes capitals, umlauts, ß, ? and dead keys exactly once, and keeps what was booked after closing", async () => {
