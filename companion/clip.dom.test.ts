@@ -13,7 +13,7 @@ class FakeAudio extends EventTarget {
 
 let audios: FakeAudio[];
 let offeneUrls: Set<string>;
-let fetchAntwort: (pfad: string, signal: AbortSignal) => Promise<Response>;
+let fetchAntwort: (pfad: string) => Promise<Response>;
 
 /** Lets pending promise callbacks run. */
 const warten = () => new Promise<void>((fertig) => setTimeout(fertig, 0));
@@ -31,7 +31,17 @@ beforeEach(() => {
       return audio;
     },
   });
-  vi.stubGlobal("fetch", (pfad: string, init: RequestInit) => fetchAntwort(pfad, init.signal as AbortSignal));
+  // Like the page's fetch, a request whose signal is aborted fails at once with an AbortError,
+  // whatever answer was on its way.
+  vi.stubGlobal("fetch", (pfad: string, init?: RequestInit) => {
+    const signal = init?.signal;
+    const abgebrochen = () => new DOMException("The operation was aborted.", "AbortError");
+    if (signal?.aborted === true) return Promise.reject(abgebrochen());
+    return new Promise<Response>((ok, nein) => {
+      signal?.addEventListener("abort", () => nein(abgebrochen()));
+      fetchAntwort(pfad).then(ok, nein);
+    });
+  });
   vi.spyOn(URL, "createObjectURL").mockImplementation((blob) => {
     expect((blob as Blob).type).toBe("audio/mpeg");
     const url = "blob:klang-" + ++zaehler;
@@ -98,36 +108,64 @@ describe("seitenKlang", () => {
     expect(offeneUrls.size).toBe(0);
   });
 
-  it("stays quiet once paused, before or after its recording arrived", async () => {
-    let abgebrochen = false;
-    fetchAntwort = (_pfad, signal) =>
-      new Promise((_ok, nein) => {
-        signal.addEventListener("abort", () => {
-          abgebrochen = true;
-          nein(new DOMException("aborted", "AbortError"));
-        });
-      });
-    const frueh = seitenKlang("/stimme/a.mp3");
+  it("cut off before its recording arrived, lets it arrive and decode quietly, then releases it", async () => {
+    let liefern: (antwort: Response) => void = () => undefined;
+    fetchAntwort = () => new Promise((ok) => (liefern = ok));
+    const klang = seitenKlang("/stimme/a.mp3");
     const fehler = vi.fn();
-    frueh.beiFehler(fehler);
-    const spielen = frueh.abspielen();
-    frueh.anhalten();
-    await expect(spielen).rejects.toThrow();
-    expect(abgebrochen).toBe(true);
-    expect(fehler).not.toHaveBeenCalled();
-    expect(audio(0).play).not.toHaveBeenCalled();
-
-    fetchAntwort = () => Promise.resolve(new Response(new Uint8Array([1]), { status: 200 }));
-    const spaet = seitenKlang("/stimme/b.mp3");
     const ende = vi.fn();
-    spaet.beiFehler(fehler);
-    spaet.beiEnde(ende);
-    await spaet.abspielen();
-    spaet.anhalten();
-    expect(audio(1).pause).toHaveBeenCalledOnce();
+    klang.beiFehler(fehler);
+    klang.beiEnde(ende);
+    const spielen = klang.abspielen();
+    klang.anhalten();
+    liefern(new Response(new Uint8Array([1]), { status: 200 }));
+    await expect(spielen).rejects.toThrow();
+    // The bytes go to the element to be decoded, but it never plays.
+    expect(audio().src).toBe("blob:klang-1");
+    expect(audio().play).not.toHaveBeenCalled();
+    audio().dispatchEvent(new Event("loadeddata"));
     expect(offeneUrls.size).toBe(0);
-    audio(1).dispatchEvent(new Event("error"));
-    audio(1).dispatchEvent(new Event("ended"));
+    audio().dispatchEvent(new Event("error"));
+    audio().dispatchEvent(new Event("ended"));
+    expect(fehler).not.toHaveBeenCalled();
+    expect(ende).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["is missing", () => new Response("", { status: 404 }), false],
+    ["cannot be fetched", (): Response => {
+      throw new TypeError("Load failed");
+    }, false],
+    ["does not decode", () => new Response(new Uint8Array([1])), true],
+  ])("cut off before its recording arrived, still reports one that %s", async (_fall, antwort, dekodieren) => {
+    let liefern: () => void = () => undefined;
+    fetchAntwort = () => new Promise<void>((weiter) => (liefern = weiter)).then(antwort);
+    const klang = seitenKlang("/stimme/fehlt.mp3");
+    const fehler = vi.fn();
+    klang.beiFehler(fehler);
+    klang.anhalten();
+    liefern();
+    await warten();
+    if (dekodieren) audio().dispatchEvent(new Event("error"));
+    expect(fehler).toHaveBeenCalledOnce();
+    expect(audio().play).not.toHaveBeenCalled();
+    expect(offeneUrls.size).toBe(0);
+  });
+
+  it("paused while playing, releases its recording and reports nothing more", async () => {
+    const klang = seitenKlang("/stimme/b.mp3");
+    const fehler = vi.fn();
+    const ende = vi.fn();
+    klang.beiFehler(fehler);
+    klang.beiEnde(ende);
+    await klang.abspielen();
+    audio().dispatchEvent(new Event("loadeddata"));
+    klang.anhalten();
+    expect(audio().pause).toHaveBeenCalledOnce();
+    expect(offeneUrls.size).toBe(0);
+    // Releasing the URL may make the element fail; that is no missing recording.
+    audio().dispatchEvent(new Event("error"));
+    audio().dispatchEvent(new Event("ended"));
     expect(fehler).not.toHaveBeenCalled();
     expect(ende).not.toHaveBeenCalled();
   });
@@ -144,32 +182,47 @@ describe("seitenKlang", () => {
 });
 
 describe("the page's Stimme", () => {
+  // Answers arrive a tick after the request, as on the page: a clip cut off in the same tick
+  // gets its answer only after it was cut off.
+  const spaeter = (antwort: () => Response) => () => warten().then(antwort);
+
   it("uses the page's clips by default and does not mark a line cut off while loading as missing", async () => {
-    fetchAntwort = (pfad, signal) =>
-      pfad.endsWith("lauf-rund-1.mp3")
-        ? new Promise((_ok, nein) => signal.addEventListener("abort", () => nein(new Error("abort"))))
-        : Promise.resolve(new Response(new Uint8Array([1]), { status: 200 }));
+    fetchAntwort = spaeter(() => new Response(new Uint8Array([1]), { status: 200 }));
     const stimme = new Stimme({ an: true, lautstaerke: 0.8 });
     expect(stimme.sagen("lauf-rund-1")).toBe(true);
     expect(stimme.sagen("lauf-rund-2")).toBe(true);
     await warten();
+    await warten();
+    audio(0).dispatchEvent(new Event("loadeddata"));
     expect(stimme.fehlend.size).toBe(0);
+    expect(audio(0).play).not.toHaveBeenCalled();
     expect(audio(1).play).toHaveBeenCalledOnce();
     expect(stimme.sagen("lauf-rund-1")).toBe(true);
   });
 
-  it("marks a missing recording even when the next line cut it off before the answer was read", async () => {
-    fetchAntwort = (pfad) =>
-      Promise.resolve(
-        pfad.endsWith("fehlt.mp3") ? new Response("", { status: 404 }) : new Response(new Uint8Array([1])),
-      );
+  it.each([
+    ["a missing", "fehlt", false],
+    ["an undecodable", "kaputt", true],
+  ])("marks %s recording even when the next line cut it off in the same tick", async (_fall, id, kaputt) => {
+    let abrufe = 0;
+    fetchAntwort = (pfad) => {
+      if (pfad.endsWith(id + ".mp3")) abrufe++;
+      const fehlt = pfad.endsWith("fehlt.mp3");
+      return spaeter(() => (fehlt ? new Response("", { status: 404 }) : new Response(new Uint8Array([1]))))();
+    };
     const stimme = new Stimme({ an: true, lautstaerke: 0.8 });
-    stimme.sagen("fehlt");
+    stimme.sagen(id);
     stimme.sagen("lauf-rund-2");
     await warten();
-    expect(stimme.fehlend).toEqual(new Set(["fehlt"]));
+    await warten();
+    if (kaputt) audio(0).dispatchEvent(new Event("error"));
+    expect(stimme.fehlend).toEqual(new Set([id]));
     expect(stimme.laeuft).not.toBeNull();
+    expect(audio(0).play).not.toHaveBeenCalled();
     expect(audio(1).play).toHaveBeenCalledOnce();
+    // Marked, so it is not fetched again later.
+    expect(stimme.sagen(id)).toBe(false);
+    expect(abrufe).toBe(1);
   });
 
   it("marks a line whose recording is missing and does not fetch it again", async () => {

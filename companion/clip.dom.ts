@@ -11,21 +11,26 @@ export function seitenKlang(pfad: string): Klang {
 
 class SeitenKlang implements Klang {
   private readonly audio: HTMLAudioElement = document.createElement("audio");
-  private readonly abbruch = new AbortController();
   private readonly fehler: (() => void)[] = [];
   private readonly ende: (() => void)[] = [];
   private readonly geladen: Promise<boolean>;
   private url: string | null = null;
-  // Set once the clip has been paused for good; its element then reports neither end nor error,
-  // since the released object URL could itself make the element fail.
+  // Set once the clip has been paused for good; it then never plays and reports no end.
   private vorbei = false;
+  // Set once the element has decoded the start of the recording: from then on an error of a
+  // paused clip says nothing about the recording, since releasing its URL can cause one.
+  private dekodiert = false;
   // Set once the clip has reported its end or its error; a clip reports one of them at most once.
   private gemeldet = false;
 
   constructor(pfad: string) {
     this.audio.preload = "auto";
+    this.audio.addEventListener("loadeddata", () => {
+      this.dekodiert = true;
+      if (this.vorbei) this.freigeben();
+    });
     this.audio.addEventListener("error", () => {
-      if (!this.vorbei) this.melden(this.fehler);
+      if (!this.vorbei || !this.dekodiert) this.melden(this.fehler);
     });
     this.audio.addEventListener("ended", () => {
       if (!this.vorbei) this.melden(this.ende);
@@ -48,12 +53,12 @@ class SeitenKlang implements Klang {
   }
 
   anhalten(): void {
-    // A clip cut off while its recording is still on the way is not a missing recording:
-    // the aborted fetch must not be reported as an error.
+    // A clip cut off while its recording is still on the way lets the request finish without
+    // playing: only its answer tells whether the recording is missing or does not decode, and
+    // the voice must not fetch a missing recording again.
     this.vorbei = true;
-    this.abbruch.abort();
     this.audio.pause();
-    this.freigeben();
+    if (this.dekodiert) this.freigeben();
   }
 
   beiFehler(rueckruf: () => void): void {
@@ -66,22 +71,20 @@ class SeitenKlang implements Klang {
 
   private async laden(pfad: string): Promise<boolean> {
     try {
-      const antwort = await fetch(pfad, { signal: this.abbruch.signal });
-      // An answer without the recording means it is missing, even when the clip has been cut
-      // off while the answer was on its way.
+      const antwort = await fetch(pfad);
       if (!antwort.ok) {
         this.melden(this.fehler);
         return false;
       }
       // The scheme's content type may not reach the response, so the type is set here.
       const daten = new Blob([await antwort.arrayBuffer()], { type: "audio/mpeg" });
-      if (this.vorbei) return false;
+      // A clip cut off meanwhile still hands its bytes to the element, which then decodes them
+      // without playing and reports a recording that does not decode.
       this.url = URL.createObjectURL(daten);
       this.audio.src = this.url;
-      return true;
+      return !this.vorbei;
     } catch {
-      // A request broken off because the clip was cut off says nothing about the recording.
-      if (!this.abbruch.signal.aborted) this.melden(this.fehler);
+      this.melden(this.fehler);
       return false;
     }
   }

@@ -62,12 +62,12 @@ export const FREI_SPRUECHE = Object.freeze({
   zoegern: Object.freeze([
     s("frei-zoegern-1", "Vor einer Taste hältst du jedes Mal an. Die üben wir als Nächstes."),
     s("frei-zoegern-2", "Da ist eine Taste, die du jedes Mal suchen musst. Ich zeig sie dir."),
-    s("frei-zoegern-3", "Eine Taste bremst dich aus. Rate mal welche — oder schau nach unten."),
+    s("frei-zoegern-3", "Eine Taste bremst dich aus. Rate mal, welche — oder schau nach unten."),
   ]),
   vieleKorrekturen: Object.freeze([
     s("frei-zurueck-1", "Du nimmst viel wieder zurück. Lieber langsamer und gleich richtig."),
     s("frei-zurueck-2", "Die Rücktaste ist deine Lieblingstaste, was? Probier's mal ohne."),
-    s("frei-zurueck-3", "So viel Ausbessern kostet mehr Zeit, als langsam tippen je gekostet hätte."),
+    s("frei-zurueck-3", "So viel Ausbessern kostet mehr Zeit, als langsames Tippen je gekostet hätte."),
   ]),
   rund: Object.freeze([
     s("frei-rund-1", "Das lief rund. Kaum was zurückgenommen."),

@@ -1,4 +1,6 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
+import { feldwert, gespeicherterText } from "../core/testjson.js";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
 import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
 import { WACHSTUM } from "../profiles/schluessel.js";
@@ -28,6 +30,14 @@ describe("growth points and stages", () => {
     fortschritt.durchgang(zweite);
     fortschritt.durchgang({ ...erste, id: "gibt-es-nicht" });
     expect(punkte(fortschritt, LEKTIONEN)).toBe(4);
+    // A damaged entry with runs below zero is dropped and holds no other lesson's runs back.
+    const beschaedigt = Fortschritt.ausJson(
+      JSON.stringify({
+        grund: { besteApm: 0, besteGenauigkeit: 0, laeufe: -3.5, geschafft: false },
+        ei: { besteApm: 0, besteGenauigkeit: 0, laeufe: 10, geschafft: false },
+      }),
+    );
+    expect([punkte(beschaedigt, LEKTIONEN), erreichteStufe(beschaedigt, LEKTIONEN)]).toEqual([10, 1]);
     expect(punkte(fortschritt, [erste])).toBe(3);
   });
 
@@ -106,6 +116,17 @@ describe("Wachstum", () => {
     ["kein json", 0],
   ])("reads %s as stage %i", (text, abgeholt) => {
     expect(Wachstum.ausJson(text).abgeholt).toBe(abgeholt);
+  });
+
+  it("never fails on random text, always loads a stage 0 to 5, and loads a saved record back equal", () => {
+    const text = gespeicherterText(fc.record({ abgeholt: feldwert }, { requiredKeys: [] }));
+    fc.assert(
+      fc.property(text, (t) => {
+        const w = Wachstum.ausJson(t);
+        expect(Number.isInteger(w.abgeholt) && w.abgeholt >= 0 && w.abgeholt <= 5).toBe(true);
+        expect(Wachstum.ausJson(w.alsJson())).toEqual(w);
+      }),
+    );
   });
 
   it("saves, loads and forgets under its key", () => {

@@ -12,9 +12,9 @@ describe("bereinigen", () => {
   });
 
   it.each([
-    ["geht\u2019s", 'geht"s', 1],
+    ["geht\u2019s", "geht's", 1],
     ["geht's", "geht's", 0],
-    ["\u00ABa\u00BB \u201Ab\u2018", '"a" "b"', 4],
+    ["\u00ABa\u00BB \u201Ab\u2018 \u2018c\u2019", `"a" 'b' 'c'`, 6],
     ["5\u2212\u20143", "5--3", 2],
     ["1\u00A02\u202F3\u20094\u200A5\u20076", "1 2 3 4 5 6", 5],
     ["Ku\u00ADchen\u200B\u200C\u200D\uFEFF", "Kuchen", 5],
@@ -31,8 +31,10 @@ describe("bereinigen", () => {
   it("tidies white space without counting it", () => {
     expect(bereinigen("  Erster   Absatz  \n\n\n\n\nZweiter\u2028").text).toBe("Erster Absatz\n\nZweiter");
     expect(bereinigen("  a  ").ersetzt).toBe(0);
-    // Lines of spaces are emptied only after the newline runs were collapsed.
-    expect(bereinigen("a\n \n \nb").text).toBe("a\n\n\nb");
+    // Lines that held only spaces or tabs join the newline run around them.
+    expect(bereinigen("a\n \n \n \nb").text).toBe("a\n\nb");
+    expect(bereinigen("a\n \n\t\n\u2003\n\n \nb").text).toBe("a\n\nb");
+    expect(bereinigen("a\n \nb").text).toBe("a\n\nb");
   });
 
   it("keeps characters no key types and lists each once, white space that stays too", () => {

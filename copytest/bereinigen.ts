@@ -22,8 +22,11 @@ export interface Bereinigung {
 
 /** The replacements in the order they are applied. */
 export const ERSETZUNGEN: readonly Ersetzung[] = [
-  // Typographic quotation marks and the typographic apostrophe; the straight apostrophe stays.
-  { muster: /[\u201E\u201C\u201D\u00AB\u00BB\u201A\u2018\u2019]/g, durch: '"' },
+  // Typographic double quotation marks and guillemets become the straight double quote.
+  { muster: /[\u201E\u201C\u201D\u00AB\u00BB]/g, durch: '"' },
+  // The typographic apostrophes and single quotation marks become the straight apostrophe
+  // (Shift and "#"), so "geht’s" is still practised as German.
+  { muster: /[\u201A\u2018\u2019]/g, durch: "'" },
   { muster: /[\u2013\u2014\u2212]/g, durch: "-" },
   { muster: /\u2026/g, durch: "..." },
   { muster: /[\u00A0\u202F\u2009\u200A\u2007]/g, durch: " " },
@@ -49,11 +52,14 @@ export function bereinigen(roh: string): Bereinigung {
     });
   }
   text = text.replace(/ {2,}/g, " ");
-  text = text.replace(/\n{3,}/g, "\n\n");
+  // Lines are trimmed before newline runs are collapsed: a line that held only spaces is
+  // then empty, and its newlines join the run, so a child never has to type more than one
+  // empty line.
   text = text
     .split("\n")
     .map((zeile) => zeile.replace(RAND, ""))
     .join("\n");
+  text = text.replace(/\n{3,}/g, "\n\n");
   text = text.replace(RAND, "");
   return { text, ersetzt, rest: ohneTaste(text) };
 }

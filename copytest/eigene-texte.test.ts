@@ -1,4 +1,6 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
+import { eintrag, gespeicherterText } from "../core/testjson.js";
 import { EIGENE_TEXTE } from "../profiles/schluessel.js";
 import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 import { EigeneTexte, neueId } from "./eigene-texte.js";
@@ -59,6 +61,18 @@ describe("EigeneTexte", () => {
       null,
     ]);
     expect(EigeneTexte.ausJson(json).alle()).toEqual([{ id: "eigen-1", titel: "Gut", text: "Text" }]);
+  });
+
+  it("never fails on random text and loads a saved list back equal", () => {
+    const text = fc.oneof({ weight: 3, arbitrary: fc.string({ maxLength: 6 }) }, { weight: 1, arbitrary: fc.nat() });
+    const vorlage = eintrag(["id", "titel", "text"], { id: text, titel: text, text });
+    fc.assert(
+      fc.property(gespeicherterText(fc.array(vorlage, { maxLength: 4 })), (t) => {
+        const texte = EigeneTexte.ausJson(t);
+        expect(texte.alle().every((v) => v.text !== "")).toBe(true);
+        expect(EigeneTexte.ausJson(texte.alsJson())).toEqual(texte);
+      }),
+    );
   });
 
   it("swallows storage errors", () => {

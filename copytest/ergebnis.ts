@@ -24,9 +24,17 @@ export interface AbschriftErgebnis {
   werte: ErgebnisWert[];
 }
 
-/** A percentage with two decimals and a decimal comma, then a space and "%": 0.5 gives "0,50 %". */
+/**
+ * A percentage rounded up to two decimals, with a decimal comma, then a space and "%": 0.5
+ * gives "0,50 %", 0.502 gives "0,51 %". Rounding up keeps a result over a limit from showing
+ * as the limit itself; the noise of binary arithmetic is cut off first (at twelve significant
+ * digits), so 11 errors in 1,000 keystrokes still read "1,10 %".
+ */
 export function fehlerprozentText(prozent: number): string {
-  return `${prozent.toFixed(2).replace(".", ",")} %`;
+  const hundertstel = Math.ceil(Number((prozent * 100).toPrecision(12)));
+  const betrag = Math.abs(hundertstel);
+  const vorzeichen = hundertstel < 0 ? "-" : "";
+  return `${vorzeichen}${Math.floor(betrag / 100)},${String(betrag % 100).padStart(2, "0")} %`;
 }
 
 /** A grade with its name in parentheses, or "über der Fehlergrenze" when there is none. */
@@ -65,7 +73,7 @@ export function abschriftErgebnis(
   if (bewertung.grund === "fehlergrenze") {
     return {
       titel: "Abschrift fertig",
-      satz: "Über der Fehlergrenze. Nächstes Mal langsamer — Fehler kosten mehr als Tempo bringt.",
+      satz: "Über der Fehlergrenze. Nächstes Mal langsamer — Fehler kosten mehr, als Tempo bringt.",
       grund: fehlerVonErlaubt,
       werte,
     };

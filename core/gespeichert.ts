@@ -18,9 +18,22 @@ export function jsonLesen(text: string): unknown {
   }
 }
 
-/** A number that is not below zero. */
+/** A finite number that is not below zero: a time, a sum of times or a best speed. */
 export function istZahlAbNull(wert: unknown): wert is number {
   return typeof wert === "number" && Number.isFinite(wert) && wert >= 0;
+}
+
+/**
+ * A count: a whole number from zero on, small enough to be counted on exactly. A damaged
+ * file with a negative or broken count would otherwise hold every later count off.
+ */
+export function istAnzahl(wert: unknown): wert is number {
+  return Number.isSafeInteger(wert) && (wert as number) >= 0;
+}
+
+/** A share from 0 to 1, such as an accuracy. */
+export function istAnteil(wert: unknown): wert is number {
+  return typeof wert === "number" && wert >= 0 && wert <= 1;
 }
 
 /**

@@ -17,6 +17,8 @@ export {
 export {
   type JsonObjekt,
   alsObjekt,
+  istAnteil,
+  istAnzahl,
   istObjekt,
   istZahlAbNull,
   jsonLesen,

@@ -1,5 +1,7 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { type Anschlag, Statistik, Tempo } from "./index.js";
+import { FINGER_REIHENFOLGE, type Anschlag, Statistik, Tempo } from "./index.js";
+import { eintrag, gespeicherterText, karte } from "./testjson.js";
 import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
 import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
 
@@ -101,6 +103,17 @@ describe("Statistik", () => {
     expect(s.jeFinger.size).toBe(finger);
   });
 
+  it.each([
+    ["a negative count", { gesamt: 5, fehler: -1 }],
+    ["a broken count", { gesamt: 3.5, fehler: 0 }],
+    ["a count too big to count on", { gesamt: 2 ** 53, fehler: 0 }],
+  ])("drops an entry with %s", (_, zaehlung) => {
+    const gespeichert = { zeichen: { a: zaehlung, b: { gesamt: 2, fehler: 1 } }, finger: { kleinL: zaehlung } };
+    const s = Statistik.ausJson(JSON.stringify(gespeichert));
+    expect([...s.jeZeichen.keys()]).toEqual(["b"]);
+    expect(s.jeFinger.size).toBe(0);
+  });
+
   it("swallows storage errors", () => {
     const s = new Statistik();
     buche(s, "a", 1, 0);
@@ -165,6 +178,48 @@ describe("Tempo", () => {
     expect([...kaputtGeladen.jeFinger.keys()]).toEqual(["daumen"]);
     expect(Tempo.laden(kaputterSpeicher).schnittMs()).toBeNull();
     expect(() => t.speichern(kaputterSpeicher)).not.toThrow();
+  });
+});
+
+// Text shaped like a stored statistics or tempo record, with damage of every kind.
+function statistikText(felder: readonly string[]): fc.Arbitrary<string> {
+  const werte = eintrag(felder);
+  return gespeicherterText(
+    fc.record(
+      { zeichen: karte(["a", "1", " "], werte), finger: karte(FINGER_REIHENFOLGE, werte) },
+      { requiredKeys: [] },
+    ),
+  );
+}
+
+describe("loading random text", () => {
+  it("never fails, keeps only whole counts, and loads a saved record back equal", () => {
+    fc.assert(
+      fc.property(statistikText(["gesamt", "fehler"]), (text) => {
+        const s = Statistik.ausJson(text);
+        for (const e of [...s.jeZeichen.values(), ...s.jeFinger.values()]) {
+          expect([e.gesamt, e.fehler].every((n) => Number.isSafeInteger(n) && n >= 0)).toBe(true);
+        }
+        const wieder = Statistik.ausJson(s.alsJson());
+        expect(wieder.alsJson()).toBe(s.alsJson());
+        expect(wieder).toEqual(s);
+      }),
+    );
+  });
+
+  it("does the same for the tempo record, its times finite and not below zero", () => {
+    fc.assert(
+      fc.property(statistikText(["anzahl", "summeMs"]), (text) => {
+        const t = Tempo.ausJson(text);
+        for (const e of [...t.jeZeichen.values(), ...t.jeFinger.values()]) {
+          expect(Number.isSafeInteger(e.anzahl) && e.anzahl >= 0).toBe(true);
+          expect(Number.isFinite(e.summeMs) && e.summeMs >= 0).toBe(true);
+        }
+        const wieder = Tempo.ausJson(t.alsJson());
+        expect(wieder.alsJson()).toBe(t.alsJson());
+        expect(wieder).toEqual(t);
+      }),
+    );
   });
 });
 

@@ -1,7 +1,7 @@
 // Misses per expected character and per finger, fed by lesson and copy runs.
 
 import { FINGER_REIHENFOLGE, type Finger, istFinger } from "./finger.js";
-import { istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
+import { istAnzahl, istObjekt, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
 import type { Anschlag } from "./lauf.js";
 import { tasteFuer } from "./tastatur.js";
 import { STATISTIK } from "../profiles/schluessel.js";
@@ -20,8 +20,9 @@ export interface Schwaeche {
   readonly gesamt: number;
 }
 
+// Both are counts of keystrokes; an entry with a broken one is dropped whole.
 function zaehlungLesen(wert: unknown): Zaehlung | undefined {
-  if (!istObjekt(wert) || !istZahlAbNull(wert.gesamt) || !istZahlAbNull(wert.fehler)) return undefined;
+  if (!istObjekt(wert) || !istAnzahl(wert.gesamt) || !istAnzahl(wert.fehler)) return undefined;
   return { gesamt: wert.gesamt, fehler: wert.fehler };
 }
 

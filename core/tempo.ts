@@ -1,7 +1,7 @@
 // The time before each keystroke of free typing, per character and per finger.
 
 import { type Finger, istFinger } from "./finger.js";
-import { istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
+import { istAnzahl, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
 import { tasteFuer } from "./tastatur.js";
 import { TEMPO } from "../profiles/schluessel.js";
 import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
@@ -31,8 +31,9 @@ export interface LangsamerFinger {
   readonly anzahl: number;
 }
 
+// A count of intervals and a finite sum of times; an entry with a broken one is dropped whole.
 function intervalleLesen(wert: unknown): Intervalle | undefined {
-  if (!istObjekt(wert) || !istZahlAbNull(wert.anzahl) || !istZahlAbNull(wert.summeMs)) return undefined;
+  if (!istObjekt(wert) || !istAnzahl(wert.anzahl) || !istZahlAbNull(wert.summeMs)) return undefined;
   return { anzahl: wert.anzahl, summeMs: wert.summeMs };
 }
 

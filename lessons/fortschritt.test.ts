@@ -1,4 +1,6 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
+import { eintrag, feldwert, gespeicherterText, karte } from "../core/testjson.js";
 import { FORTSCHRITT } from "../profiles/schluessel.js";
 import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
 import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
@@ -107,6 +109,37 @@ describe("stored form", () => {
     expect([...fortschritt.stand.keys()]).toEqual(["vm", "alt"]);
     expect(fortschritt.fuer("grund").geschafft).toBe(false);
     expect(JSON.parse(fortschritt.alsJson())).toEqual({ vm: gut, alt: gut });
+  });
+
+  it.each([
+    ["runs below zero", { laeufe: -3.5 }],
+    ["broken runs", { laeufe: 2.5 }],
+    ["a speed below zero", { besteApm: -1 }],
+    ["an accuracy above 1", { besteGenauigkeit: 1.01 }],
+    ["an accuracy below 0", { besteGenauigkeit: -0.1 }],
+  ])("drops an entry with %s", (_, aenderung) => {
+    const gut = { besteApm: 100, besteGenauigkeit: 1, laeufe: 0, geschafft: true };
+    const fortschritt = Fortschritt.ausJson(JSON.stringify({ grund: { ...gut, ...aenderung }, ei: gut }));
+    expect([...fortschritt.stand.keys()]).toEqual(["ei"]);
+  });
+
+  it("never fails on random text, keeps only values in range, and loads a saved record back equal", () => {
+    const stand = eintrag(["besteApm", "besteGenauigkeit", "laeufe", "geschafft"], {
+      geschafft: fc.oneof({ weight: 4, arbitrary: fc.boolean() }, { weight: 1, arbitrary: feldwert }),
+    });
+    fc.assert(
+      fc.property(gespeicherterText(karte(["grund", "ei"], stand)), (text) => {
+        const fortschritt = Fortschritt.ausJson(text);
+        for (const e of fortschritt.stand.values()) {
+          expect(e.besteApm >= 0 && Number.isFinite(e.besteApm)).toBe(true);
+          expect(e.besteGenauigkeit >= 0 && e.besteGenauigkeit <= 1).toBe(true);
+          expect(Number.isSafeInteger(e.laeufe) && e.laeufe >= 0).toBe(true);
+        }
+        const wieder = Fortschritt.ausJson(fortschritt.alsJson());
+        expect(wieder.alsJson()).toBe(fortschritt.alsJson());
+        expect(wieder).toEqual(fortschritt);
+      }),
+    );
   });
 
   it.each(["", "kein json", "null", "[]", "5", '"grund"'])("reads %j as an empty record", (text) => {

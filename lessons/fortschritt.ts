@@ -1,6 +1,6 @@
 // The lesson progress of one child: best values, runs and passing per lesson.
 
-import { alsObjekt, istObjekt, jsonLesen, mitgliederLesen } from "../core/index.js";
+import { alsObjekt, istAnteil, istAnzahl, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "../core/index.js";
 import { FORTSCHRITT } from "../profiles/schluessel.js";
 import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
 import { LEKTIONEN, type Lektion } from "./lektionen.js";
@@ -21,15 +21,13 @@ function leererStand(): Lektionsstand {
   return { besteApm: 0, besteGenauigkeit: 0, laeufe: 0, geschafft: false };
 }
 
-function istZahl(wert: unknown): wert is number {
-  return typeof wert === "number" && Number.isFinite(wert);
-}
-
-// An entry is kept only when all four fields have their types; a damaged one is dropped whole.
+// An entry is kept only when all four fields have their types and ranges: a speed from 0 on,
+// an accuracy from 0 to 1, a whole count of runs. A damaged one is dropped whole; a negative
+// count of runs would otherwise hold the monster's growth back.
 function standLesen(wert: unknown): Lektionsstand | undefined {
   if (!istObjekt(wert)) return undefined;
   const { besteApm, besteGenauigkeit, laeufe, geschafft } = wert;
-  if (!istZahl(besteApm) || !istZahl(besteGenauigkeit) || !istZahl(laeufe) || typeof geschafft !== "boolean") {
+  if (!istZahlAbNull(besteApm) || !istAnteil(besteGenauigkeit) || !istAnzahl(laeufe) || typeof geschafft !== "boolean") {
     return undefined;
   }
   return { besteApm, besteGenauigkeit, laeufe, geschafft };

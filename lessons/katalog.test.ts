@@ -90,7 +90,7 @@ describe("SATZGRUPPEN", () => {
   it("has four groups of eight sentences with their names and hints", () => {
     expect(SATZGRUPPEN.map((g) => [g.id, g.name, g.hinweis, g.stuecke.length])).toEqual([
       ["leicht", "Kurze Sätze", "Alltagssätze, wenig Umschalt, keine Zahlen", 8],
-      ["umlaute", "Umlaute und ß", "ä, ö, ü und ß — die Tasten rechts aussen", 8],
+      ["umlaute", "Umlaute und ß", "ä, ö, ü und ß — die Tasten rechts außen", 8],
       ["gross", "Mit Großbuchstaben", "Umschalt üben — immer mit der anderen Hand", 8],
       ["zahlen", "Zahlen und Zeichen", "Die obere Reihe, Punkt und Komma", 8],
     ]);

@@ -32,7 +32,7 @@ export const SATZGRUPPEN: readonly Satzgruppe[] = Object.freeze([
   Object.freeze({
     id: "umlaute",
     name: "Umlaute und ß",
-    hinweis: "ä, ö, ü und ß — die Tasten rechts aussen",
+    hinweis: "ä, ö, ü und ß — die Tasten rechts außen",
     stuecke: Object.freeze([
       "Die Füße sind müde, die Straße ist lang, wir machen eine Pause.",
       "Der Bär löffelt Honig und brummt zufrieden vor sich hin.",

@@ -1,4 +1,6 @@
+import fc from "fast-check";
 import { describe, expect, it } from "vitest";
+import { eintrag, feldwert, gespeicherterText, karte } from "../core/testjson.js";
 import { NORM_SKALA } from "../copytest/index.js";
 import { LEKTIONEN } from "../lessons/index.js";
 import { EINSTELLUNGEN } from "../profiles/schluessel.js";
@@ -127,6 +129,8 @@ describe("zusammenfuehren", () => {
         ei: "schnell",
         ru: null,
         wo: { apm: "100", genauigkeit: 0.9 },
+        qp: { apm: 100, genauigkeit: 1.5 },
+        vm: { apm: -5, genauigkeit: 0.9 },
       },
     }).lektionsziele;
     expect(ziele.grund).toEqual({ apm: 60, genauigkeit: 0.9 });
@@ -149,6 +153,58 @@ describe("zusammenfuehren", () => {
     expect(e.stimme).toEqual(vorgaben().stimme);
     expect(e.abschrift).not.toHaveProperty("extra");
     expect(e.abschrift.dauerMinuten).toBe(5);
+  });
+});
+
+// A stored settings value shaped like the record, its groups and fields in every state.
+const gespeicherteEinstellungen = gespeicherterText(
+  fc.record(
+    {
+      darstellung: eintrag(["schrift", "groesse"], { schrift: fc.constantFrom("lexend", "comic", 3) }),
+      stimme: eintrag(["an", "lautstaerke"]),
+      tastatur: eintrag(["frei", "lektion", "abschrift"], { frei: fc.boolean(), lektion: fc.boolean() }),
+      abschrift: fc.record(
+        {
+          dauerMinuten: feldwert,
+          mindestAnschlaege: feldwert,
+          fehlerSchonfrist: feldwert,
+          letzteAnschlaegeFrei: feldwert,
+          korrigieren: fc.oneof(fc.boolean(), feldwert),
+          skala: fc.oneof(fc.array(eintrag(["bis", "note", "name"]), { maxLength: 5 }), feldwert),
+        },
+        { requiredKeys: [] },
+      ),
+      lektionsziele: karte(["grund", "ei", "alt"], eintrag(["apm", "genauigkeit"])),
+      fremd: feldwert,
+    },
+    { requiredKeys: [] },
+  ),
+);
+
+describe("loading random values", () => {
+  it("never fails, neither merging nor loading, and a loaded record saves and loads back equal", () => {
+    fc.assert(
+      fc.property(gespeicherteEinstellungen, (text) => {
+        const s = neuerSpeicher({ [EINSTELLUNGEN]: text });
+        const e = Einstellungen.laden(s);
+        let wert: unknown;
+        try {
+          wert = JSON.parse(text);
+        } catch {
+          wert = undefined;
+        }
+        expect(() => zusammenfuehren(vorgaben(), wert)).not.toThrow();
+        expect(e.darstellung.groesse >= 0.6 && e.darstellung.groesse <= 2.4).toBe(true);
+        for (const ziel of Object.values(e.lektionsziele)) {
+          expect(ziel.apm >= 0 && ziel.genauigkeit >= 0 && ziel.genauigkeit <= 1).toBe(true);
+        }
+        Einstellungen.speichern(e, s);
+        // The one exception: a scale whose stored rows all failed loads empty, and an empty
+        // stored scale loads as the default one.
+        const erwartet = e.abschrift.skala.length === 0 ? { ...e, abschrift: { ...e.abschrift, skala: NORM_SKALA() } } : e;
+        expect(Einstellungen.laden(s)).toEqual(erwartet);
+      }),
+    );
   });
 });
 

@@ -1,7 +1,7 @@
 // The per-child settings record: defaults, the forgiving merge of a stored record, load and save.
 
 import { vorgabeRegeln, type AbschriftRegeln, type Notenstufe } from "../copytest/index.js";
-import { istObjekt, type JsonObjekt } from "../core/index.js";
+import { istAnteil, istObjekt, istZahlAbNull, type JsonObjekt } from "../core/index.js";
 import { LEKTIONEN, type Lektionsziel } from "../lessons/index.js";
 import { EINSTELLUNGEN } from "../profiles/schluessel.js";
 import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
@@ -127,8 +127,10 @@ function skalaLesen(wert: unknown, vorgabe: readonly Notenstufe[]): Notenstufe[]
     .sort((a, b) => a.bis - b.bis);
 }
 
+// A goal is a speed from 0 on and an accuracy from 0 to 1; any other goal could never be
+// reached or would be reached by every run.
 function istZiel(wert: unknown): wert is Lektionsziel {
-  return istObjekt(wert) && typeof wert.apm === "number" && typeof wert.genauigkeit === "number";
+  return istObjekt(wert) && istZahlAbNull(wert.apm) && istAnteil(wert.genauigkeit);
 }
 
 /** A complete, valid record: each stored field that passes its test, else the default. */
@@ -140,7 +142,7 @@ export function zusammenfuehren(vorgabe: EinstellungsGruppen, gespeichert: unkno
   const abschrift = gruppe(alles.abschrift);
   const v = vorgabe.abschrift;
   const schrift = darstellung.schrift;
-  // Goals stored for lessons that no longer exist are kept; a goal that is not a pair of numbers is not.
+  // Goals stored for lessons that no longer exist are kept; a goal out of range or of the wrong type is not.
   const ziele = Object.entries(gruppe(alles.lektionsziele)).filter(([, ziel]) => istZiel(ziel));
   return new Einstellungen({
     darstellung: {

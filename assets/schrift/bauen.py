@@ -26,7 +26,7 @@ ZIEL = os.path.join(WURZEL, "assets", "public", "schrift")
 # and kerning win where both carry a character), and for the variable family
 # the weight range to keep.
 SCHRIFTEN = [
-    ("fredoka", "@fontsource-variable/fredoka", ["fredoka-latin-wght-normal.woff2"], (300, 600)),
+    ("fredoka", "@fontsource-variable/fredoka", ["fredoka-latin-wght-normal.woff2"], None),
     ("andika", "@fontsource/andika", ["andika-latin-400-normal.woff2", "andika-latin-ext-400-normal.woff2"], None),
     (
         "atkinson",

@@ -8,8 +8,9 @@
  *
  * Needs espeak-ng, sox and lame (and mpg123 for the check of each result). Every
  * recording is written under assets/public/stimme/, and assets/stimme/aufnahmen.json
- * remembers the text and the settings each one was made from: a line whose text and
- * settings have not changed is left alone, so a second run changes no file.
+ * remembers the text and the settings each one was made from, how the synthesiser read
+ * it, how the decoded result falls silent and the hash of the file: a line whose text
+ * and settings have not changed is left alone, so a second run changes no file.
  */
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -27,6 +28,8 @@ import {
 } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { mp3Lesen } from "../formate/mp3.js";
+import { AUSKLANG_GRENZE_DB, ausklangSpitze, probenAus } from "./ausklang.js";
 import { aufnahmeListe, sprechtext } from "./zeilen.js";
 
 const HIER = import.meta.dirname;
@@ -48,6 +51,13 @@ const STILLE_VORN = 0.03;
 const STILLE_HINTEN = 0.06;
 /** Everything above this level counts as voice when the edges are trimmed. */
 const SCHWELLE = "-48d";
+/**
+ * The voice fades out over its last 35 ms, logarithmically (evenly in decibels): trimmed at
+ * the threshold, it would otherwise stop in the middle of its sound, which can click. A
+ * linear fade leaves its last milliseconds too loud; over 30 ms the fall is so steep that a
+ * line ending loud still measures above the limit once decoded.
+ */
+const AUSKLANG = ["fade", "l", "0", "-0", "0.035"];
 /** Mono, variable bit rate for speech, at most 48 kbit/s. */
 const LAME = ["--quiet", "-m", "m", "-V", "9", "-B", "48", "--noreplaygain"];
 
@@ -62,13 +72,22 @@ const EINSTELLUNGEN = JSON.stringify({
   STILLE_VORN,
   STILLE_HINTEN,
   SCHWELLE,
+  AUSKLANG,
   LAME,
 });
 
 /** One entry of the record of made recordings. */
 interface Eintrag {
   text: string;
+  /** The text as the synthesiser got it. */
+  gesprochen: string;
   schluessel: string;
+  /** The synthesiser's phonemes for the line, pauses included. */
+  phoneme: string;
+  /** Peak (dBFS) of the decoded file's 10 ms before it falls silent. */
+  ausklangDb: number;
+  /** SHA-256 of the recording, so the figures above can be told to belong to it. */
+  sha256: string;
 }
 
 /** The fingerprint of a line as spoken with the current settings. */
@@ -129,6 +148,22 @@ function espeak(pfad: string, args: string[]): string {
   return execFileSync("espeak-ng", [`--path=${pfad}`, "-v", "de+mumpel", ...args], { encoding: "utf8" });
 }
 
+/** How the synthesiser reads a line, on one line. */
+function phoneme(pfad: string, gesprochen: string): string {
+  return espeak(pfad, ["-q", "-x", gesprochen]).replace(/\s+/g, " ").trim();
+}
+
+/** The SHA-256 of a file, in hexadecimal. */
+function hash(datei: string): string {
+  return createHash("sha256").update(readFileSync(datei)).digest("hex");
+}
+
+/** The peak of an MP3 file's last 10 ms of sound, decoded the way a player decodes it. */
+function ausklang(mp3: string): number {
+  const roh = execFileSync("mpg123", ["-q", "-e", "s16", "-m", "-s", mp3], { maxBuffer: 64 * 1024 * 1024 });
+  return ausklangSpitze(probenAus(roh), mp3Lesen(new Uint8Array(readFileSync(mp3))).abtastrate);
+}
+
 /** The figures of sox's `stats` report, by name. */
 function stats(datei: string): Map<string, number> {
   // sox writes its report to standard error.
@@ -150,17 +185,25 @@ function raender(wav: string, arbeit: string): [number, number] {
   return [dauer(wav) - dauer(vorn), dauer(wav) - dauer(hinten)];
 }
 
-/** Records one line into the served folder; answers a line of figures for the log. */
-function aufnehmen(pfad: string, arbeit: string, id: string, gesprochen: string): string {
+/** Records one line into the served folder; answers its entry and a line of figures for the log. */
+function aufnehmen(
+  pfad: string,
+  arbeit: string,
+  id: string,
+  gesprochen: string,
+): [Omit<Eintrag, "text" | "gesprochen" | "schluessel">, string] {
   const roh = join(arbeit, "roh.wav");
+  const getrimmt = join(arbeit, "getrimmt.wav");
   const sauber = join(arbeit, "sauber.wav");
   const gedaempft = join(arbeit, "gedaempft.wav");
   const fertig = join(arbeit, "fertig.wav");
   const mp3 = join(arbeit, id + ".mp3");
   espeak(pfad, ["-a", String(AMPLITUDE), "-s", String(TEMPO), "-w", roh, gesprochen]);
-  // Rumble off, edges trimmed to the voice and padded with a short, even silence.
+  // Rumble off, edges trimmed to the voice; then its end faded out (the fade needs to know
+  // the length, so it reads a file) and both ends padded with a short, even silence.
   const rand = ["silence", "1", "0.005", SCHWELLE];
-  sox(roh, sauber, "highpass", "70", ...rand, "reverse", ...rand, "reverse", "pad", String(STILLE_VORN), String(STILLE_HINTEN));
+  sox(roh, getrimmt, "highpass", "70", ...rand, "reverse", ...rand, "reverse");
+  sox(getrimmt, sauber, ...AUSKLANG, "pad", String(STILLE_VORN), String(STILLE_HINTEN));
   // Every line at the same loudness: brought to a level 6 dB below the target, its
   // rare sharp peaks caught by a limiter, then lifted to the target.
   const rms = stats(sauber).get("RMS lev dB") ?? -Infinity;
@@ -179,12 +222,15 @@ function aufnehmen(pfad: string, arbeit: string, id: string, gesprochen: string)
   const gipfel = probe.get("Pk lev dB") ?? 0;
   if (vorn > 0.15 || hinten > 0.15) throw new Error(`${id}: Stille ${vorn.toFixed(3)} s / ${hinten.toFixed(3)} s`);
   if (gipfel >= -0.1) throw new Error(`${id}: übersteuert`);
+  const ausklangDb = Math.round(ausklang(mp3) * 10) / 10;
+  if (!(ausklangDb <= AUSKLANG_GRENZE_DB)) throw new Error(`${id}: endet abrupt (${ausklangDb} dB)`);
   const bericht =
     `${id}: ${dauer(zurueck).toFixed(2)} s, RMS ${lautheit.toFixed(1)} dB, Spitze ${gipfel.toFixed(1)} dB, ` +
-    `Ränder ${Math.round(vorn * 1000)}/${Math.round(hinten * 1000)} ms`;
+    `Ränder ${Math.round(vorn * 1000)}/${Math.round(hinten * 1000)} ms, Ausklang ${ausklangDb} dB`;
+  const eintrag = { phoneme: phoneme(pfad, gesprochen), ausklangDb, sha256: hash(mp3) };
   copyFileSync(mp3, join(ZIEL, id + ".mp3"));
   unlinkSync(mp3);
-  return bericht;
+  return [eintrag, bericht];
 }
 
 function main(): void {
@@ -196,7 +242,7 @@ function main(): void {
     const pfad = datenOrdner(arbeit);
     if (nurPhoneme) {
       for (const z of zeilen) {
-        console.log(`${z.id}\n  ${z.text}\n  ${espeak(pfad, ["-q", "-x", sprechtext(z.text)]).replace(/\s+/g, " ").trim()}`);
+        console.log(`${z.id}\n  ${z.text}\n  ${phoneme(pfad, sprechtext(z.text))}`);
       }
       return;
     }
@@ -208,12 +254,16 @@ function main(): void {
       const gesprochen = sprechtext(z.text);
       const schluessel = schluesselFuer(gesprochen);
       const datei = join(ZIEL, z.id + ".mp3");
-      if (!alle && alt[z.id]?.schluessel === schluessel && existsSync(datei)) {
-        neu[z.id] = { text: z.text, schluessel };
+      const bisher = alt[z.id];
+      // Kept only when made with the same text and settings, and the file is still the one made.
+      if (!alle && bisher?.schluessel === schluessel && existsSync(datei) && bisher.sha256 === hash(datei)) {
+        const { phoneme, ausklangDb, sha256 } = bisher;
+        neu[z.id] = { text: z.text, gesprochen, schluessel, phoneme, ausklangDb, sha256 };
         continue;
       }
-      console.log(aufnehmen(pfad, arbeit, z.id, gesprochen));
-      neu[z.id] = { text: z.text, schluessel };
+      const [eintrag, bericht] = aufnehmen(pfad, arbeit, z.id, gesprochen);
+      console.log(bericht);
+      neu[z.id] = { text: z.text, gesprochen, schluessel, ...eintrag };
       gemacht++;
       // Written after every line, so an interrupted run loses none of its work.
       verzeichnisSchreiben({ ...alt, ...neu });

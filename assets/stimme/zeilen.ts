@@ -41,6 +41,10 @@ export const AUSSPRACHE: Readonly<Record<string, string>> = Object.freeze({
   Wimpernschlag: "v'Imp3nSl,A:k",
   // Stress on the last syllable: "drauf-LOS".
   drauflos: "draUfl'o:s",
+  // Short vowels, as everywhere in German; the synthesiser reads them long.
+  ran: "r'an",
+  dran: "dr'an",
+  drin: "dr'In",
   // Contractions: without help the apostrophe makes a pause and a short vowel.
   "hab's": "h'A:ps",
   "wird's": "v'Irts",
@@ -48,17 +52,30 @@ export const AUSSPRACHE: Readonly<Record<string, string>> = Object.freeze({
   "Versuch's": "fErz'u:xs",
 });
 
+/**
+ * Words the synthesiser pauses before, 120 to 140 ms, in longer sentences, which sounds as
+ * if the monster lost its thread. Given as phonemes they lose the pause. Only where another
+ * word follows: "mit" at the end of a clause is a stressed particle ("zähl jeden Fehler mit").
+ */
+export const OHNE_PAUSE: Readonly<Record<string, string>> = Object.freeze({
+  und: "_|Unt",
+  mit: "mIt",
+});
+
 const WORT = /[\p{L}]+(?:['’][\p{L}]+)?/gu;
+const WORT_FOLGT = /^ \p{L}/u;
 
 /**
- * The text as the synthesiser gets it: the words of the table above as phonemes, a
+ * The text as the synthesiser gets it: the words of the tables above as phonemes, a
  * dash as a spoken pause (a comma), typographic apostrophes as plain ones.
  */
 export function sprechtext(text: string): string {
   return text
     .replace(/\s*[—–]\s*/g, ", ")
-    .replace(WORT, (wort) => {
-      const phoneme = AUSSPRACHE[wort.replace("’", "'")];
+    .replace(WORT, (wort: string, stelle: number, ganz: string) => {
+      const schlicht = wort.replace("’", "'");
+      const ohnePause = WORT_FOLGT.test(ganz.slice(stelle + wort.length)) ? OHNE_PAUSE[schlicht] : undefined;
+      const phoneme = AUSSPRACHE[schlicht] ?? ohnePause;
       return phoneme === undefined ? wort : `[[${phoneme}]]`;
     });
 }
