@@ -175,6 +175,44 @@ describe("decisions around a finished piece", () => {
   });
 });
 
+describe("growth", () => {
+  it("shows a reached stage as waiting until the monster is tapped, then collects and stores it", async () => {
+    const fortschritt = JSON.stringify({ grund: { besteApm: 80, besteGenauigkeit: 0.95, laeufe: 10, geschafft: false } });
+    const seite = await oeffnen({ fortschritt }, "lektion");
+    const knopf = seite.locator("#mumpel-knopf");
+    expect(await knopf.getAttribute("class")).toContain("wartet");
+    expect(await knopf.getAttribute("aria-label")).toBe("Mumpel hat sich verwandelt — antippen");
+    expect(await seite.locator("#mumpel-bild").getAttribute("src")).toBe("/mumpel/stufe-0.webp");
+    // The waiting monster moves all the time, so the click does not wait for it to stand still.
+    await knopf.click({ force: true });
+    expect(await knopf.getAttribute("class")).not.toContain("wartet");
+    expect(await knopf.getAttribute("aria-label")).toBe("Mumpel");
+    expect(await seite.locator("#mumpel-bild").getAttribute("src")).toBe("/mumpel/stufe-1.webp");
+    expect(await seite.locator("#mumpel-grund").textContent()).toBe("Stufe 1 von 5");
+    expect(await gespeichert(seite, "wachstum")).toEqual({ abgeholt: 1 });
+    // A second tap with nothing waiting changes nothing.
+    await knopf.click();
+    expect(await seite.locator("#mumpel-grund").textContent()).toBe("Stufe 1 von 5");
+  });
+});
+
+describe("keyboard toggle", () => {
+  it("hides the keyboard for the current mode only and stores that mode's setting", async () => {
+    const seite = await oeffnen({}, "frei");
+    const schalter = seite.locator(".tastatur-schalter");
+    expect(await schalter.textContent()).toBe("Tastatur ausblenden");
+    await schalter.click();
+    expect(await schalter.getAttribute("aria-pressed")).toBe("false");
+    expect(await seite.locator(".tastatur-feld").getAttribute("class")).toContain("verborgen");
+    expect(await seite.evaluate(() => document.body.classList.contains("ohne-tastatur"))).toBe(true);
+    await seite.locator('.rubrik[data-modus="lektion"]').click();
+    expect(await schalter.textContent()).toBe("Tastatur ausblenden");
+    expect(await seite.locator(".tastatur-feld").getAttribute("class")).not.toContain("verborgen");
+    const einstellungen = (await gespeichert(seite, "einstellungen")) as { tastatur: Record<string, boolean> };
+    expect(einstellungen.tastatur).toEqual({ frei: false, lektion: true, abschrift: false });
+  });
+});
+
 describe("free typing", () => {
   it("feeds the tempo statistics only and evaluates on Escape", async () => {
     const seite = await oeffnen({}, "frei");
