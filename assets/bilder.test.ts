@@ -1,0 +1,74 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+import { alphaLesen, type Alphaebene } from "./bilder/alpha.js";
+import { GESTALTEN, mumpelSvg } from "./bilder/mumpel.js";
+
+const HIER = import.meta.dirname;
+const lesen = (pfad: string): Uint8Array => new Uint8Array(readFileSync(join(HIER, pfad)));
+const STUFEN = GESTALTEN.map((_, n) => n);
+
+/** Opaque means what a child sees as the monster: alpha from half up. */
+const DECKEND = 128;
+
+/** The opaque pixels of a picture: how many, and the free rows and columns on each side. */
+function vermessen(ebene: Alphaebene): { flaeche: number; links: number; rechts: number; oben: number; unten: number } {
+  const { breite, hoehe, werte } = ebene;
+  let flaeche = 0;
+  let x0 = breite;
+  let x1 = -1;
+  let y0 = hoehe;
+  let y1 = -1;
+  for (let y = 0; y < hoehe; y++) {
+    for (let x = 0; x < breite; x++) {
+      if (werte[y * breite + x]! < DECKEND) continue;
+      flaeche++;
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y < y0) y0 = y;
+      if (y > y1) y1 = y;
+    }
+  }
+  return { flaeche, links: x0, rechts: breite - 1 - x1, oben: y0, unten: hoehe - 1 - y1 };
+}
+
+// Decoding takes a moment per picture: once for all checks.
+const EBENEN = STUFEN.map((n) => alphaLesen(lesen(`public/mumpel/stufe-${n}.webp`)));
+const MASSE = EBENEN.map(vermessen);
+
+describe("Mumpels Stufenbilder", () => {
+  it.each(STUFEN)("Stufe %i hält Abstand zu jedem Rand, unter den Füßen mehr", (n) => {
+    // Room for the outline and for the drop shadows of the chooser cards and the corner.
+    const m = MASSE[n]!;
+    expect(m.flaeche).toBeGreaterThan(0);
+    expect(m.links).toBeGreaterThanOrEqual(16);
+    expect(m.rechts).toBeGreaterThanOrEqual(16);
+    expect(m.oben).toBeGreaterThanOrEqual(16);
+    expect(m.unten).toBeGreaterThanOrEqual(24);
+  });
+
+  it.each(STUFEN.slice(1))("Stufe %i ist sichtbar größer als die davor", (n) => {
+    // A reward the child sees at the size of the monster corner: 15 % more picture at least.
+    expect(MASSE[n]!.flaeche / MASSE[n - 1]!.flaeche).toBeGreaterThanOrEqual(1.15);
+  });
+
+  it("die Ecken jedes Bildes sind durchsichtig, die Mitte des Bauchs deckend", () => {
+    for (const [n, { breite, hoehe, werte }] of EBENEN.entries()) {
+      for (const i of [0, breite - 1, (hoehe - 1) * breite, hoehe * breite - 1]) expect(werte[i], `Stufe ${n}`).toBe(0);
+      expect(werte[(hoehe - 100) * breite + Math.floor(breite / 2)], `Stufe ${n}`).toBe(255);
+    }
+  });
+
+  it.each(STUFEN)("stufe-%i.svg ist aus der heutigen Zeichnung gemacht", (n) => {
+    // A drawing changed without running the build script would leave old pictures behind.
+    expect(readFileSync(join(HIER, "bilder", `stufe-${n}.svg`), "utf8")).toBe(mumpelSvg(n));
+  });
+});
+
+describe("Alphakanal lesen", () => {
+  it("weist fremde und abgeschnittene Dateien ab", () => {
+    expect(() => alphaLesen(lesen("public/vorschau.jpg"))).toThrow(/Keine WebP-Datei/);
+    const bild = lesen("public/mumpel/stufe-0.webp");
+    expect(() => alphaLesen(bild.subarray(0, bild.length - 200))).toThrow(/reicht über das Ende/);
+  });
+});
