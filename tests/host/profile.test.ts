@@ -109,7 +109,8 @@ describe("profiles in the host", () => {
       await mitProbe(umgebung, async (probe) => {
         const kind = await probe.js<Angelegt>(anlegen("Ida", ALT));
         const geladen = probe.neuGeladen();
-        await probe.js(`document.getElementById("kind-wechseln").click();`);
+        // The click waits a moment, so this call's answer leaves the page before the reload starts.
+        await probe.js(`setTimeout(() => document.getElementById("kind-wechseln").click(), 20);`);
         await geladen;
         expect(await probe.js(`${WAHL_ABWARTEN} return document.getElementById("kinderwahl").hidden;`)).toBe(false);
         // The reloaded page sees the service's memory: the batch reached it before the reload.
