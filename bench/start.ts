@@ -1,18 +1,33 @@
-// Start-up and memory of the program against a bare WebKitGTK window, both measured in the
-// same run on the same X server: exec → document load, and the proportional set size
-// (PSS) of the whole process tree a few seconds after the load. Prints medians, their
-// ratios and the executable's size.
+// Start-up and memory of the program against a bare WebKitGTK window, all measured in the
+// same run on the same X server, rounds alternating:
+//
+//   - start-up to the first painted start page (one child, so no chooser) against the
+//     first paint of a bare window on the program's engine settings (target <= 1.15);
+//   - with two children: start-up to the painted chooser, and from the click on a child to
+//     the painted practice screen;
+//   - the proportional set size (PSS) of the whole process tree 3 s after the first paint
+//     against a bare window on WebKitGTK's defaults (target <= 0.70), and its anonymous
+//     part, which other processes on the machine do not change.
 //
 //   npx tsx bench/start.ts --programm <klackerlo-probe> --vergleich <bare-webkit-window>
-//                          --ausfuehrbar <klackerlo> [--runden 7]
+//                          --ausfuehrbar <klackerlo> [--runden 7] [--env NAME=WERT ...]
+//
+// --env passes a variable to the program and to the bare window on its settings, to try
+// other engine settings.
 import { spawn } from "node:child_process";
-import { readdirSync, readFileSync, statSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { performance } from "node:perf_hooks";
 import { frischeUmgebung, xvfbStarten, type Umgebung, type Xvfb } from "../shell/tests/window/harness.js";
 
 interface Messung {
-  ladenMs: number;
+  /** exec → the first painted screen (start page, chooser or empty page). */
+  gemaltMs: number;
+  /** The chooser's click → the painted practice screen (two children only). */
+  nachWahlMs?: number;
   pssKb: number;
+  /** The anonymous part of the PSS: what other processes on the machine cannot share. */
+  anonKb: number;
 }
 
 function argument(name: string, standard?: string): string {
@@ -20,6 +35,18 @@ function argument(name: string, standard?: string): string {
   const wert = i >= 0 ? process.argv[i + 1] : standard;
   if (wert === undefined) throw new Error("missing --" + name);
   return wert;
+}
+
+function zusatzUmgebung(): Record<string, string> {
+  const env: Record<string, string> = {};
+  process.argv.forEach((a, i) => {
+    const wert = process.argv[i + 1];
+    if (a === "--env" && wert !== undefined) {
+      const [name, ...rest] = wert.split("=");
+      if (name !== undefined) env[name] = rest.join("=");
+    }
+  });
+  return env;
 }
 
 // Every process below pid, pid included.
@@ -41,12 +68,16 @@ function prozessBaum(wurzel: number): number[] {
   return baum;
 }
 
-function pssKb(wurzel: number): number {
-  let summe = 0;
+// The tree's PSS and its anonymous part. The file-backed part of PSS depends on how many
+// other processes on the machine map the same libraries at that moment; the anonymous part
+// does not.
+function speicherKb(wurzel: number): { pssKb: number; anonKb: number } {
+  const summe = { pssKb: 0, anonKb: 0 };
   for (const pid of prozessBaum(wurzel)) {
     try {
-      const zeile = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").match(/^Pss:\s+(\d+) kB/m);
-      summe += Number(zeile?.[1] ?? 0);
+      const text = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+      summe.pssKb += Number(text.match(/^Pss:\s+(\d+) kB/m)?.[1] ?? 0);
+      summe.anonKb += Number(text.match(/^Pss_Anon:\s+(\d+) kB/m)?.[1] ?? 0);
     } catch {
       // Ended meanwhile.
     }
@@ -54,31 +85,96 @@ function pssKb(wurzel: number): number {
   return summe;
 }
 
-async function messen(pfad: string, schliessen: string, xvfb: Xvfb, umgebung: Umgebung): Promise<Messung> {
+// Page-side: resolves two animation frames after the element is shown, so its first frame
+// has been painted; answers the page's clock at that moment.
+const gemaltNach = (id: string) => `
+  await new Promise((fertig) => {
+    const pruefen = () => {
+      const e = document.getElementById(${JSON.stringify(id)});
+      if (e !== null && !e.hidden && e.childElementCount > 0) requestAnimationFrame(() => requestAnimationFrame(fertig));
+      else requestAnimationFrame(pruefen);
+    };
+    pruefen();
+  });
+  return performance.now();`;
+
+type Art = "start" | "wahl" | "leer";
+
+async function messen(pfad: string, argumente: string[], art: Art, xvfb: Xvfb, umgebung: Umgebung, extra: Record<string, string>): Promise<Messung> {
   const env: Record<string, string> = {
     PATH: process.env["PATH"] ?? "/usr/bin:/bin",
     DISPLAY: xvfb.display,
     HOME: umgebung.home,
     XDG_DATA_HOME: umgebung.daten,
     NO_AT_BRIDGE: "1",
+    DBUS_SESSION_BUS_ADDRESS: "disabled:",
+    ...extra,
   };
   const anfang = performance.now();
-  const kind = spawn(pfad, [], { env, stdio: ["pipe", "pipe", "ignore"] });
+  const kind = spawn(pfad, argumente, { env, stdio: ["pipe", "pipe", "ignore"] });
   const ende = new Promise<void>((fertig) => kind.on("exit", () => fertig()));
-  const ladenMs = await new Promise<number>((fertig, scheitern) => {
-    let text = "";
-    kind.stdout.on("data", (d: Buffer) => {
-      text += d.toString();
-      if (text.includes('"geladen"')) fertig(performance.now() - anfang);
+  let text = "";
+  const zeile = (muster: RegExp) =>
+    new Promise<[number, string]>((fertig, scheitern) => {
+      const schauen = () => {
+        const treffer = text.match(muster);
+        if (treffer) {
+          text = text.slice((treffer.index ?? 0) + treffer[0].length);
+          fertig([performance.now() - anfang, treffer[0]]);
+          return true;
+        }
+        return false;
+      };
+      if (schauen()) return;
+      const weiter = () => {
+        if (schauen()) kind.stdout.off("data", weiter);
+      };
+      kind.stdout.on("data", weiter);
+      kind.on("exit", () => scheitern(new Error(pfad + " ended early")));
+      setTimeout(() => scheitern(new Error(pfad + " did not answer " + String(muster))), 30000).unref();
     });
-    kind.on("exit", () => scheitern(new Error(pfad + " ended before loading")));
-    setTimeout(() => scheitern(new Error(pfad + " did not load")), 30000).unref();
-  });
+  kind.stdout.on("data", (d: Buffer) => (text += d.toString()));
+
+  let messung: Messung;
+  if (art === "leer") {
+    const [gemaltMs] = await zeile(/"gemalt"[^\n]*\n/);
+    messung = { gemaltMs, pssKb: 0, anonKb: 0 };
+  } else {
+    await zeile(/"geladen"[^\n]*\n/);
+    kind.stdin.write("1 js " + JSON.stringify(gemaltNach(art === "start" ? "startseite" : "kinderwahl")) + "\n");
+    const [gemaltMs] = await zeile(/\{"id":1,[^\n]*\n/);
+    messung = { gemaltMs, pssKb: 0, anonKb: 0 };
+    if (art === "wahl") {
+      kind.stdin.write(
+        "2 js " + JSON.stringify(`document.querySelector(".kind-knopf").click(); const t0 = performance.now(); ${gemaltNach("startseite").replace("return performance.now();", "return performance.now() - t0;")}`) + "\n",
+      );
+      const [, zweite] = await zeile(/\{"id":2,[^\n]*\n/);
+      messung.nachWahlMs = Number((JSON.parse(zweite) as { wert: number }).wert);
+    }
+  }
   await new Promise((r) => setTimeout(r, 3000));
-  const pss = pssKb(kind.pid ?? -1);
-  kind.stdin.write(schliessen);
+  Object.assign(messung, speicherKb(kind.pid ?? -1));
+  kind.stdin.write(art === "leer" ? "x\n" : "9 schliessen\n");
   await ende;
-  return { ladenMs, pssKb: pss };
+  // The web and network processes end a moment after the program; while they live they
+  // share libraries with the next round's processes and would lower its PSS.
+  const bis = Date.now() + 10000;
+  while (prozesseMitHome(umgebung.home).length > 0 && Date.now() < bis) await new Promise((r) => setTimeout(r, 50));
+  return messung;
+}
+
+// Processes that run with the given home folder: a program and the engine's processes.
+function prozesseMitHome(home: string): number[] {
+  const gefunden: number[] = [];
+  for (const eintrag of readdirSync("/proc")) {
+    if (!/^\d+$/.test(eintrag)) continue;
+    try {
+      if (readFileSync(`/proc/${eintrag}/environ`, "utf8").split("\0").includes("HOME=" + home)) gefunden.push(Number(eintrag));
+    } catch {
+      // Ended meanwhile, or not ours to read.
+    }
+  }
+  return gefunden;
 }
 
 function median(werte: number[]): number {
@@ -86,45 +182,74 @@ function median(werte: number[]): number {
   return s[Math.floor(s.length / 2)] ?? NaN;
 }
 
+function kinderAnlegen(umgebung: Umgebung, namen: string[]): void {
+  mkdirSync(umgebung.appDaten, { recursive: true });
+  const kinder = namen.map((name, i) => ({ id: "bench" + String(i), name }));
+  writeFileSync(join(umgebung.appDaten, "klackerlo.json"), JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder }) }));
+}
+
 const programm = argument("programm");
 const vergleich = argument("vergleich");
 const ausfuehrbar = argument("ausfuehrbar");
 const runden = Number(argument("runden", "7"));
+const extra = zusatzUmgebung();
 
 const xvfb = await xvfbStarten();
-const umgebungProgramm = frischeUmgebung();
-const umgebungVergleich = frischeUmgebung();
-const ergebnisse = { programm: [] as Messung[], vergleich: [] as Messung[] };
+const faelle = {
+  start: { pfad: programm, argumente: [] as string[], art: "start" as Art, umgebung: frischeUmgebung(), extra },
+  wahl: { pfad: programm, argumente: [] as string[], art: "wahl" as Art, umgebung: frischeUmgebung(), extra },
+  gleich: { pfad: vergleich, argumente: ["--wie-klackerlo"], art: "leer" as Art, umgebung: frischeUmgebung(), extra },
+  standard: { pfad: vergleich, argumente: [] as string[], art: "leer" as Art, umgebung: frischeUmgebung(), extra: {} },
+};
+kinderAnlegen(faelle.start.umgebung, ["Lina"]);
+kinderAnlegen(faelle.wahl.umgebung, ["Lina", "Ben"]);
+const ergebnisse: Record<keyof typeof faelle, Messung[]> = { start: [], wahl: [], gleich: [], standard: [] };
+const namen = Object.keys(faelle) as Array<keyof typeof faelle>;
 try {
-  // One round to warm the caches and create the data folders, then alternating rounds.
-  await messen(programm, "1 schliessen\n", xvfb, umgebungProgramm);
-  await messen(vergleich, "x\n", xvfb, umgebungVergleich);
+  // One round to warm the caches and create the data folders, then rounds in turn.
+  for (const name of namen) {
+    const f = faelle[name];
+    await messen(f.pfad, f.argumente, f.art, xvfb, f.umgebung, f.extra);
+  }
   for (let runde = 0; runde < runden; runde++) {
-    const reihenfolge = runde % 2 === 0 ? ["programm", "vergleich"] : ["vergleich", "programm"];
-    for (const wer of reihenfolge) {
-      if (wer === "programm") ergebnisse.programm.push(await messen(programm, "1 schliessen\n", xvfb, umgebungProgramm));
-      else ergebnisse.vergleich.push(await messen(vergleich, "x\n", xvfb, umgebungVergleich));
+    const reihenfolge = runde % 2 === 0 ? namen : [...namen].reverse();
+    for (const name of reihenfolge) {
+      const f = faelle[name];
+      ergebnisse[name].push(await messen(f.pfad, f.argumente, f.art, xvfb, f.umgebung, f.extra));
     }
   }
 } finally {
   await xvfb.stoppen();
-  umgebungProgramm.aufraeumen();
-  umgebungVergleich.aufraeumen();
+  for (const f of Object.values(faelle)) f.umgebung.aufraeumen();
 }
 
-const laden = ergebnisse.programm.map((m) => m.ladenMs);
-const ladenVergleich = ergebnisse.vergleich.map((m) => m.ladenMs);
-const pss = ergebnisse.programm.map((m) => m.pssKb);
-const pssVergleich = ergebnisse.vergleich.map((m) => m.pssKb);
+const m = (name: keyof typeof faelle, feld: "gemaltMs" | "nachWahlMs" | "pssKb" | "anonKb") =>
+  median(ergebnisse[name].map((x) => x[feld] ?? NaN));
 const zahl = (x: number, stellen = 0) => x.toFixed(stellen);
-console.log(`Rounds: ${runden} (median), X server ${xvfb.display}`);
+const mb = (kb: number) => zahl(kb / 1024, 1) + " MB";
+console.log(`Rounds: ${runden} (median), X server ${xvfb.display}${Object.keys(extra).length > 0 ? ", extra " + JSON.stringify(extra) : ""}`);
 console.log(
-  `Start, exec -> document load: program ${zahl(median(laden))} ms, bare window ${zahl(median(ladenVergleich))} ms, ` +
-    `ratio ${zahl(median(laden) / median(ladenVergleich), 2)} (target <= 1.15)`,
+  `Start, exec -> painted start page (one child): program ${zahl(m("start", "gemaltMs"))} ms, ` +
+    `bare window on the program's settings ${zahl(m("gleich", "gemaltMs"))} ms, ` +
+    `ratio ${zahl(m("start", "gemaltMs") / m("gleich", "gemaltMs"), 2)} (target <= 1.15)`,
 );
 console.log(
-  `Memory, process tree PSS: program ${zahl(median(pss) / 1024, 1)} MB, bare window ${zahl(median(pssVergleich) / 1024, 1)} MB, ` +
-    `ratio ${zahl(median(pss) / median(pssVergleich), 2)} (target <= 1.10)`,
+  `Start, exec -> painted chooser (two children): ${zahl(m("wahl", "gemaltMs"))} ms, ratio ${zahl(m("wahl", "gemaltMs") / m("gleich", "gemaltMs"), 2)}; ` +
+    `click on a child -> painted practice screen: ${zahl(m("wahl", "nachWahlMs"))} ms`,
+);
+console.log(
+  `Memory, process tree PSS 3 s after painting: program ${mb(m("start", "pssKb"))}, ` +
+    `bare window on WebKitGTK's defaults ${mb(m("standard", "pssKb"))}, ratio ${zahl(m("start", "pssKb") / m("standard", "pssKb"), 2)} (target <= 0.70); ` +
+    `bare window on the program's settings ${mb(m("gleich", "pssKb"))}`,
+);
+console.log(
+  `Memory, anonymous PSS: program ${mb(m("start", "anonKb"))}, bare window on WebKitGTK's defaults ${mb(m("standard", "anonKb"))}, ` +
+    `ratio ${zahl(m("start", "anonKb") / m("standard", "anonKb"), 2)}; bare window on the program's settings ${mb(m("gleich", "anonKb"))}`,
+);
+console.log(
+  `Bare window, exec -> first paint: on WebKitGTK's defaults ${zahl(m("standard", "gemaltMs"))} ms, on the program's settings ${zahl(m("gleich", "gemaltMs"))} ms`,
 );
 console.log(`Executable: ${ausfuehrbar} ${zahl(statSync(ausfuehrbar).size / 1024 / 1024, 2)} MB`);
-console.log(`All load times (ms): program ${laden.map((x) => zahl(x)).join(" ")}; bare ${ladenVergleich.map((x) => zahl(x)).join(" ")}`);
+for (const name of namen) {
+  console.log(`  ${name}: painted ${ergebnisse[name].map((x) => zahl(x.gemaltMs)).join(" ")} ms; PSS ${ergebnisse[name].map((x) => zahl(x.pssKb / 1024)).join(" ")} MB; anonymous ${ergebnisse[name].map((x) => zahl(x.anonKb / 1024)).join(" ")} MB`);
+}

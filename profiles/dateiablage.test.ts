@@ -46,7 +46,7 @@ class FakeDienst implements StoreClient {
   }
 }
 
-function umgebung(): DateiUmgebung & { verlassen: () => void } {
+function umgebung(): DateiUmgebung & { verlassen: () => void; beiDauerfehler?: () => void } {
   const rueckrufe: Array<() => void> = [];
   return {
     wecker: { stellen: (ms, f) => setTimeout(f, ms), abstellen: (h) => clearTimeout(h as ReturnType<typeof setTimeout>) },
@@ -144,6 +144,32 @@ describe("DateiKindSpeicher write-back", () => {
     kind.setItem("a", "1");
     await kind.wegschreiben();
     expect([...kind.geaendert]).toEqual(["a"]);
+  });
+
+  it("tells the page once when write-backs keep failing, not after one failure alone", async () => {
+    const dienst = new FakeDienst();
+    const seite = umgebung();
+    const meldungen: string[] = [];
+    seite.beiDauerfehler = () => void meldungen.push("gemeldet");
+    const kind = await (await DateiAblage.oeffnen(dienst, seite)).kindOeffnen("k1");
+    const schreiben = async (wert: string, scheitern: boolean) => {
+      dienst.scheitert = (befehl) => scheitern && befehl.startsWith("save");
+      kind.setItem("a", wert);
+      await vi.advanceTimersByTimeAsync(250);
+    };
+    await schreiben("1", true);
+    await schreiben("2", false); // a success starts the count again
+    await schreiben("3", true);
+    expect(meldungen).toEqual([]);
+    await schreiben("4", true);
+    expect(meldungen).toEqual(["gemeldet"]);
+    await schreiben("5", true);
+    await schreiben("6", false);
+    await schreiben("7", true);
+    await schreiben("8", true);
+    expect(meldungen).toEqual(["gemeldet"]);
+    // The program goes on from memory.
+    expect(kind.getItem("a")).toBe("8");
   });
 
   it("waiting for the write-back also waits for one already in flight", async () => {

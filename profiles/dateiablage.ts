@@ -25,7 +25,19 @@ export interface DateiUmgebung {
   wecker: Wecker;
   /** Registers a callback for the moments the page is hidden or unloaded; never removed. */
   beimVerlassen(rueckruf: () => void): void;
+  /**
+   * Called once per page life when the child's write-backs keep failing (a full disk, a
+   * read-only folder), so the page can tell the parent; the program goes on from memory.
+   */
+  beiDauerfehler?: () => void;
 }
+
+/** Failed write-backs in a row after which the saves count as failing for good. */
+export const FEHLSCHLAEGE_BIS_MELDUNG = 2;
+
+/** The line for the parent while the child's numbers cannot be saved. */
+export const SPEICHERFEHLER_SATZ =
+  "Die Zahlen können gerade nicht gespeichert werden. Klackerlo übt aus dem Speicher weiter.";
 
 // Ids become part of a file name; only letters and digits keep that name inside the data
 // directory, whatever a damaged or foreign profile list holds.
@@ -54,11 +66,18 @@ export class DateiKindSpeicher implements Speicher, Wegschreibend {
   // The write-back in flight; the next one sends only after it, so commands reach the store
   // one at a time and waiting for the latest write-back waits for all before it.
   private laufend: Promise<void> = Promise.resolve();
+  private fehlschlaege = 0;
+  private gemeldet = false;
+  private readonly beiDauerfehler: () => void;
 
-  /** A mirror over the given store holding the given text values. */
-  constructor(store: Store, daten: Iterable<[string, string]>, wecker: Wecker) {
+  /**
+   * A mirror over the given store holding the given text values; `beiDauerfehler` is called
+   * once when FEHLSCHLAEGE_BIS_MELDUNG write-backs in a row have failed.
+   */
+  constructor(store: Store, daten: Iterable<[string, string]>, wecker: Wecker, beiDauerfehler: () => void = () => undefined) {
     this.store = store;
     this.wecker = wecker;
+    this.beiDauerfehler = beiDauerfehler;
     this.zwischen = new ZwischenSpeicher(daten, () => {
       this.timerAbstellen();
       this.timer = { handle: this.wecker.stellen(WARTEZEIT_MS, () => void this.wegschreiben()) };
@@ -116,7 +135,9 @@ export class DateiKindSpeicher implements Speicher, Wegschreibend {
         else await this.store.set(schluessel, wert);
       }
       await this.store.save();
+      this.fehlschlaege = 0;
     } catch {
+      this.fehlgeschlagen();
       // Nothing the child did may be lost because one command failed: the whole batch goes
       // back into the set, ahead of what changed meanwhile, and is sent with the next change
       // or the next time the page is left.
@@ -124,6 +145,14 @@ export class DateiKindSpeicher implements Speicher, Wegschreibend {
       this.geaendert.clear();
       for (const schluessel of [...stapel, ...spaeter]) this.geaendert.add(schluessel);
     }
+  }
+
+  // One failure may pass (the next write-back sends it again); failures in a row are told once.
+  private fehlgeschlagen(): void {
+    this.fehlschlaege++;
+    if (this.gemeldet || this.fehlschlaege < FEHLSCHLAEGE_BIS_MELDUNG) return;
+    this.gemeldet = true;
+    this.beiDauerfehler();
   }
 
   private timerAbstellen(): void {
@@ -173,7 +202,7 @@ export class DateiAblage implements KinderAblage {
       // Values of any other JSON type are not the program's; they stay in the file untouched.
       if (typeof wert === "string") daten.push([schluessel, wert]);
     }
-    const speicher = new DateiKindSpeicher(store, daten, this.umgebung.wecker);
+    const speicher = new DateiKindSpeicher(store, daten, this.umgebung.wecker, this.umgebung.beiDauerfehler);
     this.umgebung.beimVerlassen(() => void speicher.wegschreiben());
     return speicher;
   }

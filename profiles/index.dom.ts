@@ -3,7 +3,7 @@
 export * from "./index.js";
 export { BrowserAblage, type GeteilterSpeicher } from "./browserablage.dom.js";
 export { seitenUmgebung } from "./umgebung.dom.js";
-export { dateiAblageOeffnen } from "./dateiablage.dom.js";
+export { dateiAblageOeffnen, dateiUmgebung, SPEICHERFEHLER_EREIGNIS } from "./dateiablage.dom.js";
 export { kinderWaehlen, type Auswahl } from "./kinderwahl.dom.js";
 export { loeschenBestaetigen } from "./loeschen.dom.js";
 export { seiteNeuLaden } from "./neuladen.dom.js";

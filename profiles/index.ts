@@ -15,6 +15,7 @@ export {
   type DateiUmgebung,
   type Wecker,
 } from "./dateiablage.js";
+export { FEHLSCHLAEGE_BIS_MELDUNG, SPEICHERFEHLER_SATZ } from "./dateiablage.js";
 export { imHost } from "./host.js";
 export { altdatenSichernUndUebernehmen, altdatenUebernehmen, altdatenVorhanden } from "./altdaten.js";
 export { ID_LAENGE, ID_ZEICHEN, neueKindId, sichereZufallsBytes, type ZufallsBytes } from "./kindid.js";

@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 
 # Every Debian package the project uses, in one place.
 BUILD=(g++ make cmake pkg-config clang-format libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev libgtest-dev)
-TEST=(xvfb xauth xdotool x11-utils x11-xkb-utils dbus-daemon chromium imagemagick)
+# clang with libFuzzer and the sanitizers builds the host's core a second time; dpkg-dev,
+# file, lintian and appstream check the Debian package and its metadata.
+TEST=(xvfb xauth xdotool x11-utils x11-xkb-utils dbus-daemon chromium imagemagick
+  clang libclang-rt-dev dpkg-dev file lintian appstream)
 MEDIA=(espeak-ng sox libsox-fmt-mp3 lame mpg123 librsvg2-bin webp woff2 fonttools)
 
 wanted=("${BUILD[@]}" "${TEST[@]}")

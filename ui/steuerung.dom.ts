@@ -127,7 +127,9 @@ export class Steuerung implements WahlQuelle {
     this.speicher = speicher;
 
     element("e-stand").textContent = STAND;
-    if (optionen.imHost === true) element("fuss-satz").textContent = FUSS_IM_HOST;
+    const fussSatz = element("fuss-satz");
+    // A line about failing saves, shown before the screen came up, stays.
+    if (optionen.imHost === true && fussSatz.dataset.fehler !== "1") fussSatz.textContent = FUSS_IM_HOST;
 
     const buehne = document.querySelector<HTMLElement>("main.buehne");
     if (buehne == null) throw new Error("Element fehlt: buehne");

@@ -1,12 +1,17 @@
 #include "files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace klackerlo::files {
 
@@ -52,6 +57,9 @@ bool writeAll(int fd, std::string_view bytes) {
 
 std::atomic<unsigned> temp_counter{0};
 
+// Temporary files are named "<file>.tmp-<pid>-<n>".
+constexpr const char* kTempInfix = ".tmp-";
+
 }  // namespace
 
 std::string parentOf(const std::string& path) {
@@ -63,16 +71,40 @@ std::string parentOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-ReadOutcome readWhole(const std::string& path) {
+ReadOutcome readWhole(const std::string& path, std::size_t max_bytes) {
   ReadOutcome outcome;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
-    if (errno == ENOENT)
+    // ENOTDIR: something that is no folder stands where the file's folder would be, so
+    // the file does not exist.
+    if (errno == ENOENT || errno == ENOTDIR)
       return outcome;
     outcome.kind = ReadOutcome::Kind::Failed;
     outcome.error = errnoText("cannot open", path, errno);
     return outcome;
   }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    outcome.kind = ReadOutcome::Kind::Failed;
+    outcome.error = errnoText("cannot read", path, errno);
+    return outcome;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    outcome.kind = ReadOutcome::Kind::NotRegular;
+    outcome.error = "cannot read " + path + ": it is no regular file";
+    return outcome;
+  }
+  auto tooLarge = [&] {
+    outcome.kind = ReadOutcome::Kind::TooLarge;
+    outcome.error =
+        "cannot read " + path + ": it is larger than " + std::to_string(max_bytes) + " bytes";
+    outcome.bytes.clear();
+    return outcome;
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes)
+    return tooLarge();
+  outcome.bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[16384];
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -86,10 +118,54 @@ ReadOutcome readWhole(const std::string& path) {
     }
     if (n == 0)
       break;
+    // The file may grow while it is read.
+    if (outcome.bytes.size() + static_cast<std::size_t>(n) > max_bytes)
+      return tooLarge();
     outcome.bytes.append(buffer, static_cast<std::size_t>(n));
   }
   outcome.kind = ReadOutcome::Kind::Read;
   return outcome;
+}
+
+Result<int> removeStaleTemporaries(const std::string& path) {
+  const std::string dir = parentOf(path);
+  const auto slash = path.find_last_of('/');
+  const std::string prefix =
+      (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempInfix;
+  DIR* raw = ::opendir(dir.c_str());
+  if (raw == nullptr) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      return 0;
+    return fail(errnoText("cannot list", dir, errno));
+  }
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(raw, ::closedir);
+  int removed = 0;
+  errno = 0;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix)
+      continue;
+    // The name holds the writing process's id: "<file>.tmp-<pid>-<n>".
+    std::string_view rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos ||
+        rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos) {
+      continue;
+    }
+    const long pid = std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == ::getpid())
+      continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+      continue;
+    const std::string stale = dir + "/" + std::string(name);
+    if (::unlink(stale.c_str()) != 0 && errno != ENOENT)
+      return fail(errnoText("cannot remove", stale, errno));
+    ++removed;
+    errno = 0;
+  }
+  if (errno != 0)
+    return fail(errnoText("cannot list", dir, errno));
+  return removed;
 }
 
 Status makeDirectories(const std::string& dir) {
@@ -125,7 +201,7 @@ Status replaceAtomically(const std::string& path, std::string_view bytes,
   std::string temp;
   int raw = -1;
   for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-    temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++temp_counter);
+    temp = path + kTempInfix + std::to_string(::getpid()) + "-" + std::to_string(++temp_counter);
     raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (raw < 0 && errno != EEXIST)
       return fail(errnoText("cannot write", path, errno));
@@ -139,10 +215,11 @@ Status replaceAtomically(const std::string& path, std::string_view bytes,
     return fail(errnoText(what, path, err));
   };
 
-  // A file that already exists keeps its permission bits.
+  // A file that already exists keeps its permission bits, but never setuid, setgid or
+  // sticky bits. stat follows a symbolic link, so a linked file keeps its real permissions.
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0)
-    ::fchmod(fd.get(), old.st_mode & 07777);
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd.get(), old.st_mode & 0777) != 0)
+    return abandon("cannot set the permissions of", errno);
 
   if (!writeAll(fd.get(), bytes))
     return abandon("cannot write", errno);
@@ -155,14 +232,17 @@ Status replaceAtomically(const std::string& path, std::string_view bytes,
   if (::rename(temp.c_str(), path.c_str()) != 0)
     return abandon("cannot replace", errno);
 
-  // Flushing the folder makes the rename itself durable.
+  // Flushing the folder makes the rename itself durable. Some file systems cannot flush a
+  // folder (EINVAL); the new contents are in place there all the same.
   Fd dirfd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dirfd.get() >= 0)
-    ::fsync(dirfd.get());
+  if (dirfd.get() < 0)
+    return fail(errnoText("cannot flush the folder of", path, errno));
+  if (::fsync(dirfd.get()) != 0 && errno != EINVAL)
+    return fail(errnoText("cannot flush the folder of", path, errno));
   return Ok{};
 }
 
-Result<std::string> keepCopy(const std::string& path) {
+Result<std::string> keepCopy(const std::string& path, std::size_t max_bytes) {
   for (int n = 1; n < 1000; ++n) {
     std::string target = path;
     target += ".beschaedigt";
@@ -178,7 +258,7 @@ Result<std::string> keepCopy(const std::string& path) {
       continue;
     if (errno == ENOENT)
       return std::string{};
-    ReadOutcome original = readWhole(path);
+    ReadOutcome original = readWhole(path, max_bytes);
     if (original.kind != ReadOutcome::Kind::Read) {
       return fail("cannot keep a copy of " + path + ": " + original.error);
     }

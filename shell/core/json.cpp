@@ -24,9 +24,73 @@ std::string typeText(const json& value) {
   return value.type_name();
 }
 
+// Counts the nesting while the parser reads, and stops it as soon as the limit is passed,
+// before any value is built: the values themselves are built, written and freed recursively.
+class DepthCounter : public nlohmann::json_sax<json> {
+ public:
+  explicit DepthCounter(int max_depth) : max_depth_(max_depth) {}
+  bool tooDeep() const { return too_deep_; }
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  bool enter() {
+    if (++depth_ > max_depth_)
+      too_deep_ = true;
+    return !too_deep_;
+  }
+  bool leave() {
+    --depth_;
+    return true;
+  }
+
+  int max_depth_;
+  int depth_ = 0;
+  bool too_deep_ = false;
+};
+
+std::string tooDeepText() {
+  return "the value is nested deeper than " + std::to_string(kMaxValueDepth) + " levels";
+}
+
 }  // namespace
 
+JsonShape jsonShape(std::string_view text, int max_depth) {
+  // The reader takes a NUL for the end of the text and would drop everything after it; raw
+  // NULs never belong to JSON, so they make the text invalid.
+  if (text.find('\0') != std::string_view::npos)
+    return JsonShape::Invalid;
+  DepthCounter counter(max_depth);
+  const bool parsed = json::sax_parse(text.begin(), text.end(), &counter);
+  if (counter.tooDeep())
+    return JsonShape::TooDeep;
+  return parsed ? JsonShape::Fine : JsonShape::Invalid;
+}
+
 Result<ValueMap> parseStoreFile(std::string_view text) {
+  switch (jsonShape(text, kMaxValueDepth + 1)) {
+    case JsonShape::Invalid:
+      return fail("the file is not valid JSON");
+    case JsonShape::TooDeep:
+      return fail("the file's values nest deeper than " + std::to_string(kMaxValueDepth) +
+                  " levels");
+    case JsonShape::Fine:
+      break;
+  }
   json parsed = json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded())
     return fail("the file is not valid JSON");
@@ -48,9 +112,22 @@ std::string formatStoreFile(const ValueMap& members) {
   return dumpPretty(object);
 }
 
+std::size_t memberFileBytes(const std::string& key, const std::string& value) {
+  return formatStoreFile({{key, value}}).size() - storeFileBytes(1, 0);
+}
+
 namespace wire {
 
 Result<Request> decodeRequest(std::string_view text) {
+  // A stored value sits two levels down in a message: {"daten": {"value": ...}}.
+  switch (jsonShape(text, kMaxValueDepth + 2)) {
+    case JsonShape::Invalid:
+      return fail("the message is not a JSON object");
+    case JsonShape::TooDeep:
+      return fail(tooDeepText());
+    case JsonShape::Fine:
+      break;
+  }
   json message = json::parse(text.begin(), text.end(), nullptr, false);
   if (message.is_discarded() || !message.is_object()) {
     return fail("the message is not a JSON object");

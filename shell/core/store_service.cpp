@@ -20,54 +20,115 @@ Status checkStoreName(std::string_view name) {
 
 StoreService::StoreService(std::string data_dir) : data_dir_(std::move(data_dir)) {}
 
+namespace {
+
+Error unknownHandle(std::uint64_t handle) {
+  return fail("no store is open with handle " + std::to_string(handle));
+}
+
+std::string megabytes(std::size_t bytes) {
+  return std::to_string(bytes >> 20) + " MB";
+}
+
+}  // namespace
+
+bool StoreService::Store::put(const std::string& key, std::string value, std::size_t bytes) {
+  auto it = memory.find(key);
+  if (it != memory.end() && it->second == value)
+    return false;
+  memory.insert_or_assign(key, std::move(value));
+  auto& size = member_bytes[key];
+  member_bytes_sum = member_bytes_sum - size + bytes;
+  size = bytes;
+  return true;
+}
+
+bool StoreService::Store::erase(const std::string& key) {
+  if (memory.erase(key) == 0)
+    return false;
+  auto it = member_bytes.find(key);
+  member_bytes_sum -= it->second;
+  member_bytes.erase(it);
+  return true;
+}
+
 Result<std::uint64_t> StoreService::load(std::string_view name, const ValueMap& defaults) {
   Status valid = checkStoreName(name);
   if (!valid)
     return valid.error();
   std::string path = data_dir_ + "/" + std::string(name);
 
-  std::lock_guard loading(load_mutex_);
+  std::shared_ptr<Store> store;
+  std::uint64_t handle = 0;
   {
     std::lock_guard table(table_mutex_);
-    if (auto it = by_path_.find(path); it != by_path_.end())
-      return it->second;
-  }
-
-  auto store = std::make_shared<Store>();
-  store->path = path;
-  store->memory = defaults;
-  files::ReadOutcome read = files::readWhole(path);
-  if (read.kind == files::ReadOutcome::Kind::Read) {
-    auto members = parseStoreFile(read.bytes);
-    if (members) {
-      for (auto& [key, value] : *members)
-        store->memory.insert_or_assign(key, std::move(value));
+    if (auto it = by_path_.find(path); it != by_path_.end()) {
+      handle = it->second;
+      store = by_handle_.at(handle);
     } else {
-      // An empty file holds nothing worth keeping.
-      store->damaged = read.bytes.find_first_not_of(" \t\r\n") != std::string::npos;
+      store = std::make_shared<Store>();
+      store->path = path;
+      handle = next_handle_++;
+      by_path_.emplace(path, handle);
+      by_handle_.emplace(handle, store);
     }
-  } else if (read.kind == files::ReadOutcome::Kind::Failed) {
-    store->damaged = true;
   }
-
-  std::lock_guard table(table_mutex_);
-  std::uint64_t handle = next_handle_++;
-  by_path_.emplace(path, handle);
-  by_handle_.emplace(handle, std::move(store));
+  // The file is read under this store's own lock: a slow or hanging file holds up only the
+  // commands of its own store, never the opening of another one.
+  std::lock_guard opening(store->write_mutex);
+  if (!store->opened) {
+    open(*store, defaults);
+    store->opened = true;
+    store->ready = true;
+  }
   return handle;
+}
+
+void StoreService::open(Store& store, const ValueMap& defaults) {
+  // Saves of an earlier run that was killed may have left their temporary files; they are
+  // never read, so they only take room. A failure to remove them changes nothing else.
+  (void)files::removeStaleTemporaries(store.path);
+
+  files::ReadOutcome read = files::readWhole(store.path, kMaxStoreFileBytes);
+  std::lock_guard lock(store.data_mutex);
+  for (const auto& [key, value] : defaults)
+    store.put(key, value, memberFileBytes(key, value));
+  std::size_t from_file = 0;
+  switch (read.kind) {
+    case files::ReadOutcome::Kind::Missing:
+      break;
+    case files::ReadOutcome::Kind::Read:
+      if (auto members = parseStoreFile(read.bytes)) {
+        from_file = members->size();
+        for (auto& [key, value] : *members) {
+          const std::size_t bytes = memberFileBytes(key, value);
+          store.put(key, std::move(value), bytes);
+        }
+      } else if (read.bytes.find_first_not_of(" \t\r\n") != std::string::npos) {
+        // An empty file holds nothing worth keeping.
+        store.file_state = FileState::Damaged;
+      }
+      break;
+    case files::ReadOutcome::Kind::NotRegular:
+    case files::ReadOutcome::Kind::TooLarge:
+      store.file_state = FileState::Damaged;
+      break;
+    case files::ReadOutcome::Kind::Failed:
+      store.file_state = FileState::Unreadable;
+      store.unreadable_error = read.error;
+      break;
+  }
+  // Defaults the file did not hold make memory differ from the file.
+  store.changes = store.memory.size() > from_file ? 1 : 0;
 }
 
 std::shared_ptr<StoreService::Store> StoreService::find(std::uint64_t handle) {
   std::lock_guard table(table_mutex_);
   auto it = by_handle_.find(handle);
-  return it == by_handle_.end() ? nullptr : it->second;
+  if (it == by_handle_.end() || !it->second->ready)
+    return nullptr;
+  return it->second;
 }
-
-namespace {
-Error unknownHandle(std::uint64_t handle) {
-  return fail("no store is open with handle " + std::to_string(handle));
-}
-}  // namespace
 
 Result<std::optional<std::string>> StoreService::get(std::uint64_t handle, const std::string& key) {
   auto store = find(handle);
@@ -84,8 +145,20 @@ Status StoreService::set(std::uint64_t handle, const std::string& key, std::stri
   auto store = find(handle);
   if (!store)
     return unknownHandle(handle);
+  // Sized before the lock: formatting a large value takes a while.
+  const std::size_t bytes = memberFileBytes(key, value);
   std::lock_guard lock(store->data_mutex);
-  store->memory.insert_or_assign(key, std::move(value));
+  auto old = store->member_bytes.find(key);
+  const bool is_new = old == store->member_bytes.end();
+  const std::size_t after =
+      storeFileBytes(store->memory.size() + (is_new ? 1 : 0),
+                     store->member_bytes_sum - (is_new ? 0 : old->second) + bytes);
+  if (after > kMaxStoreFileBytes) {
+    return fail("the store " + store->path + " would grow larger than " +
+                megabytes(kMaxStoreFileBytes));
+  }
+  if (store->put(key, std::move(value), bytes))
+    ++store->changes;
   return Ok{};
 }
 
@@ -94,7 +167,10 @@ Result<bool> StoreService::remove(std::uint64_t handle, const std::string& key) 
   if (!store)
     return unknownHandle(handle);
   std::lock_guard lock(store->data_mutex);
-  return store->memory.erase(key) > 0;
+  const bool existed = store->erase(key);
+  if (existed)
+    ++store->changes;
+  return existed;
 }
 
 Status StoreService::clear(std::uint64_t handle) {
@@ -102,7 +178,11 @@ Status StoreService::clear(std::uint64_t handle) {
   if (!store)
     return unknownHandle(handle);
   std::lock_guard lock(store->data_mutex);
+  if (!store->memory.empty())
+    ++store->changes;
   store->memory.clear();
+  store->member_bytes.clear();
+  store->member_bytes_sum = 0;
   return Ok{};
 }
 
@@ -126,23 +206,37 @@ Status StoreService::save(std::uint64_t handle) {
 Status StoreService::saveStore(Store& store) {
   std::lock_guard writing(store.write_mutex);
   std::string text;
-  bool damaged = false;
+  FileState state = FileState::Fine;
+  std::uint64_t changes = 0;
   {
     std::lock_guard lock(store.data_mutex);
+    state = store.file_state;
+    if (state == FileState::Unreadable) {
+      return fail("the file " + store.path + " could not be read (" + store.unreadable_error +
+                  "), so it is not replaced in this run");
+    }
     text = formatStoreFile(store.memory);
-    damaged = store.damaged;
+    changes = store.changes;
   }
-  if (damaged) {
+  if (text.size() > kMaxStoreFileBytes) {
+    return fail("the store " + store.path + " is larger than " + megabytes(kMaxStoreFileBytes));
+  }
+  if (state == FileState::Damaged) {
     Status made = files::makeDirectories(files::parentOf(store.path));
     if (!made)
       return made;
-    auto kept = files::keepCopy(store.path);
+    auto kept = files::keepCopy(store.path, kMaxStoreFileBytes);
     if (!kept)
       return kept.error();
     std::lock_guard lock(store.data_mutex);
-    store.damaged = false;
+    store.file_state = FileState::Fine;
   }
-  return files::replaceAtomically(store.path, text);
+  Status written = files::replaceAtomically(store.path, text);
+  if (!written)
+    return written;
+  std::lock_guard lock(store.data_mutex);
+  store.saved_changes = changes;
+  return Ok{};
 }
 
 std::vector<StoreService::SaveFailure> StoreService::saveAll() {
@@ -150,10 +244,16 @@ std::vector<StoreService::SaveFailure> StoreService::saveAll() {
   {
     std::lock_guard table(table_mutex_);
     for (auto& [handle, store] : by_handle_)
-      stores.push_back(store);
+      if (store->ready)
+        stores.push_back(store);
   }
   std::vector<SaveFailure> failures;
   for (auto& store : stores) {
+    {
+      std::lock_guard lock(store->data_mutex);
+      if (store->changes == store->saved_changes)
+        continue;
+    }
     Status saved = saveStore(*store);
     if (!saved)
       failures.push_back({store->path, saved.error().message});

@@ -7,6 +7,8 @@
 
 #include "asset_server.hpp"
 #include "embedded_blob.hpp"
+#include "engine.hpp"
+#include "single_instance.hpp"
 
 namespace klackerlo {
 
@@ -24,14 +26,21 @@ constexpr const char* kFlushBody =
     "return null;";
 
 Result<GdkPixbuf*> decodeIcon(const std::string& png) {
-  g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
   g_autoptr(GError) error = nullptr;
-  if (loader == nullptr ||
-      !gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(),
-                               &error) ||
-      !gdk_pixbuf_loader_close(loader, &error)) {
+  g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("png", &error);
+  if (loader == nullptr) {
     return fail(std::string("the window icon cannot be read: ") +
                 (error != nullptr ? error->message : "no PNG loader"));
+  }
+  const bool written = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()),
+                                               png.size(), &error);
+  // A loader is always closed before it goes, also after a failed write; the first error is
+  // the one worth telling.
+  g_autoptr(GError) close_error = nullptr;
+  const bool closed = gdk_pixbuf_loader_close(loader, written ? &error : &close_error);
+  if (!written || !closed) {
+    return fail(std::string("the window icon cannot be read: ") +
+                (error != nullptr ? error->message : "the PNG loader failed"));
   }
   GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
   if (pixbuf == nullptr)
@@ -123,6 +132,11 @@ Status Application::build() {
       return false;
     return belongsToOrigin(uri, origin) || uri == "about:blank" || uri == "about:srcdoc";
   };
+  setup.on_fatal = [this](const std::string& error) {
+    std::fprintf(stderr, "klackerlo: building the application failed: %s\n", error.c_str());
+    exit_status_ = 1;
+    finishClose();
+  };
   setup.on_loaded = [this](const std::string& uri) {
     if (load_listener_)
       load_listener_(uri);
@@ -140,6 +154,9 @@ Status Application::build() {
   g_signal_connect(window, "destroy", G_CALLBACK(onDestroy), this);
   sigterm_source_ = g_unix_signal_add(SIGTERM, onSignal, this);
   sigint_source_ = g_unix_signal_add(SIGINT, onSignal, this);
+  // Closing the terminal the program was started from, and logging out after SIGTERM, send
+  // SIGHUP: it closes the window like the others instead of ending without a save.
+  sighup_source_ = g_unix_signal_add(SIGHUP, onSignal, this);
 
   appearance_ = std::make_unique<DesktopAppearance>([](bool dark) {
     g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", dark, nullptr);
@@ -155,6 +172,12 @@ Application::~Application() {
     g_source_remove(sigterm_source_);
   if (sigint_source_ != 0)
     g_source_remove(sigint_source_);
+  if (sighup_source_ != 0)
+    g_source_remove(sighup_source_);
+  // The stores are saved and the program is ending: a late SIGTERM or SIGHUP (logging out
+  // sends both) must not turn a clean end into a killed one.
+  for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    std::signal(sig, SIG_IGN);
   if (window_) {
     g_signal_handlers_disconnect_by_data(window_.get(), this);
     if (!closed_)
@@ -212,7 +235,15 @@ int Application::run() {
     std::fprintf(stderr, "failed to save store %s with error %s\n", failure.path.c_str(),
                  failure.error.c_str());
   }
-  return 0;
+  return exit_status_;
+}
+
+void Application::activate() {
+  if (closing_ || closed_)
+    return;
+  gtk_window_present(window());
+  if (activate_listener_)
+    activate_listener_();
 }
 
 void Application::requestClose() {
@@ -270,27 +301,35 @@ int runHost(std::function<void(Application&)> attach) {
                  config.error().message.c_str());
     return 101;
   }
-  // The web process paints its tiles with the GPU on its main thread instead of on worker
-  // threads: every painting thread keeps a GL context and a graphics cache of its own
-  // (about 30 MB more under a software GL), and one calm page gains nothing from them.
-  // The web process inherits the variable when it starts; a user's own choice stays. Set
-  // here, before GTK starts any thread.
-  g_setenv("WEBKIT_SKIA_GPU_PAINTING_THREADS", "0", FALSE);
-  g_set_prgname(std::string(config->identity.package).c_str());
+  // Set here, before GTK starts any thread.
+  applyLightEngineEnvironment();
+  // The application id is also the window's WM_CLASS (name and class) and the name of the
+  // desktop file, so docks and task bars match the running window to its icon.
+  const std::string app_id(config->identity.application_id);
+  g_set_prgname(app_id.c_str());
   g_set_application_name(std::string(config->identity.product).c_str());
+  SingleInstance instance(app_id);
+  if (instance.handOverToRunningCopy())
+    return 0;
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "klackerlo: building the application failed: cannot open the display\n");
     return 1;
   }
+  // GTK sets the class from the name with a capital first letter while it starts.
+  gdk_set_program_class(app_id.c_str());
   auto app = Application::create(std::move(config).value());
   if (!app) {
     std::fprintf(stderr, "klackerlo: building the application failed: %s\n",
                  app.error().message.c_str());
     return 1;
   }
+  Application& running = **app;
+  instance.setActivateListener([&running] { running.activate(); });
   if (attach)
-    attach(**app);
-  return (*app)->run();
+    attach(running);
+  const int status = running.run();
+  instance.setActivateListener({});
+  return status;
 }
 
 }  // namespace klackerlo

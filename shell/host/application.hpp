@@ -34,6 +34,9 @@ class Application {
   /// Closes the window as its close button does.
   void requestClose();
 
+  /// A later start of the program asks to be shown: raises the window.
+  void activate();
+
   /// The main window.
   GtkWindow* window() const { return GTK_WINDOW(window_.get()); }
   /// The web view.
@@ -43,6 +46,11 @@ class Application {
   /// Called after each finished load of the document.
   void setLoadListener(std::function<void(const std::string& uri)> listener) {
     load_listener_ = std::move(listener);
+  }
+
+  /// Called after the window was raised for a later start.
+  void setActivateListener(std::function<void()> listener) {
+    activate_listener_ = std::move(listener);
   }
 
   /// Only create() builds an application.
@@ -71,11 +79,14 @@ class Application {
   std::unique_ptr<WebView> view_;
   std::unique_ptr<DesktopAppearance> appearance_;
   std::function<void(const std::string&)> load_listener_;
+  std::function<void()> activate_listener_;
+  int exit_status_ = 0;
   bool closing_ = false;
   bool closed_ = false;
   guint close_timeout_ = 0;
   guint sigterm_source_ = 0;
   guint sigint_source_ = 0;
+  guint sighup_source_ = 0;
 };
 
 /// Starts the host: assembles the configuration (status 101 and one line on standard

@@ -9,8 +9,8 @@
 //
 // Each answer is one line on standard output: {"id":<id>,"ok":true,"wert":<JSON>} or
 // {"id":<id>,"ok":false,"fehler":"<text>"}. After each finished load of the document the
-// probe writes {"ereignis":"geladen","uri":"<uri>"}. The end of standard input closes the
-// window.
+// probe writes {"ereignis":"geladen","uri":"<uri>"}, and {"ereignis":"aktiviert"} when a
+// later start raised the window. The end of standard input closes the window.
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -144,6 +144,7 @@ int main() {
     app.setLoadListener([](const std::string& uri) {
       writeLine("{\"ereignis\":\"geladen\",\"uri\":" + wire::encodeString(uri) + "}");
     });
+    app.setActivateListener([] { writeLine("{\"ereignis\":\"aktiviert\"}"); });
     GIOChannel* input = g_io_channel_unix_new(0);
     g_io_channel_set_encoding(input, nullptr, nullptr);
     g_io_channel_set_buffered(input, FALSE);

@@ -2,6 +2,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include <cstring>
+
 #include "gobject_ptr.hpp"
 
 namespace klackerlo {
@@ -14,7 +16,12 @@ struct Handlers {
   WebViewSetup setup;
   bool active = true;
   WebKitWebView* view = nullptr;
+  WebKitUserContentManager* content = nullptr;
   gint64 last_crash_reload = 0;
+  // The document loads only once the filter that keeps the page off the network is in
+  // place; a load asked for before waits here.
+  bool filter_ready = false;
+  std::optional<std::string> waiting_load;
 };
 using SharedHandlers = std::shared_ptr<Handlers>;
 
@@ -124,6 +131,40 @@ void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReas
   webkit_web_view_reload(view);
 }
 
+// "Nichts wird gesendet": every request of the page to the network is blocked, whatever
+// asks for it (fetch, an image, a beacon, a WebSocket, a style sheet). The program's own
+// scheme, blob: (the voice plays from object URLs) and data: stay untouched.
+constexpr const char* kNetworkFilterId = "klackerlo-kein-netz-1";
+// One rule per scheme: the filter's expressions know no alternatives.
+constexpr const char* kNetworkFilterRules =
+    R"([{"trigger":{"url-filter":"^https?://"},"action":{"type":"block"}},)"
+    R"({"trigger":{"url-filter":"^wss?://"},"action":{"type":"block"}},)"
+    R"({"trigger":{"url-filter":"^ftps?://"},"action":{"type":"block"}}])";
+
+void onFilterSaved(GObject* source, GAsyncResult* result, gpointer data) {
+  SharedHandlers handlers = *static_cast<SharedHandlers*>(data);
+  releaseFromGlib(data);
+  g_autoptr(GError) error = nullptr;
+  WebKitUserContentFilter* filter = webkit_user_content_filter_store_save_finish(
+      WEBKIT_USER_CONTENT_FILTER_STORE(source), result, &error);
+  Handlers& h = *handlers;
+  if (filter == nullptr) {
+    if (h.active && h.setup.on_fatal) {
+      h.setup.on_fatal(std::string("the network filter could not be made: ") +
+                       (error != nullptr ? error->message : "unknown error"));
+    }
+    return;
+  }
+  if (h.active && h.content != nullptr)
+    webkit_user_content_manager_add_filter(h.content, filter);
+  webkit_user_content_filter_unref(filter);
+  if (!h.active)
+    return;
+  h.filter_ready = true;
+  if (h.waiting_load)
+    webkit_web_view_load_uri(h.view, std::exchange(h.waiting_load, std::nullopt)->c_str());
+}
+
 }  // namespace
 
 struct PendingReply::State {
@@ -185,6 +226,8 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessa
 
 struct WebView::Parts {
   SharedHandlers handlers;
+  GObjectPtr<GCancellable> cancellable = adopt(g_cancellable_new());
+  GObjectPtr<WebKitUserContentFilterStore> filter_store;
   GObjectPtr<WebKitWebsiteDataManager> data_manager;
   GObjectPtr<WebKitWebContext> context;
   GObjectPtr<WebKitUserContentManager> content;
@@ -204,6 +247,9 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
       adopt(webkit_web_context_new_with_website_data_manager(parts->data_manager.get()));
   if (!parts->context)
     return fail("the web context could not be created");
+  // Every asset comes from memory through the program's own scheme, so the engine's memory
+  // cache of loaded resources and its back-forward cache only hold copies of what is at hand.
+  webkit_web_context_set_cache_model(parts->context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   webkit_web_context_register_uri_scheme(parts->context.get(), s.scheme.c_str(), onSchemeRequest,
                                          shareWithGlib(parts->handlers), releaseFromGlibNotify);
 
@@ -222,6 +268,16 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
   }
   const std::string signal = "script-message-with-reply-received::" + s.message_handler;
   connect(parts->content.get(), signal.c_str(), onMessage, parts->handlers);
+  parts->handlers->content = parts->content.get();
+
+  // The filter is compiled into a file of its own below the cache folder: WebKit reads
+  // filters only from such a store.
+  parts->filter_store =
+      adopt(webkit_user_content_filter_store_new((s.web_cache_dir + "/filter").c_str()));
+  g_autoptr(GBytes) rules = g_bytes_new_static(kNetworkFilterRules, strlen(kNetworkFilterRules));
+  webkit_user_content_filter_store_save(parts->filter_store.get(), kNetworkFilterId, rules,
+                                        parts->cancellable.get(), onFilterSaved,
+                                        shareWithGlib(parts->handlers));
 
   // The monster greets the child before any click, so the view allows autoplay; the
   // policies can only be given when the view is made.
@@ -244,8 +300,10 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
 WebView::WebView(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 WebView::~WebView() {
+  g_cancellable_cancel(parts_->cancellable.get());
   parts_->handlers->active = false;
   parts_->handlers->view = nullptr;
+  parts_->handlers->content = nullptr;
 }
 
 GtkWidget* WebView::widget() const {
@@ -253,6 +311,10 @@ GtkWidget* WebView::widget() const {
 }
 
 void WebView::load(const std::string& uri) {
+  if (!parts_->handlers->filter_ready) {
+    parts_->handlers->waiting_load = uri;
+    return;
+  }
   webkit_web_view_load_uri(parts_->view.get(), uri.c_str());
 }
 

@@ -76,6 +76,8 @@ struct WebViewSetup {
   std::function<bool(const std::string& uri, NavigationKind kind)> allow_navigation;
   /// The document finished loading.
   std::function<void(const std::string& uri)> on_loaded;
+  /// The view cannot work safely (its network filter could not be made); the text says why.
+  std::function<void(const std::string& error)> on_fatal;
 };
 
 /// The web view.
@@ -92,7 +94,7 @@ class WebView {
 
   /// The view as a widget; the window that packs it holds it from then on.
   GtkWidget* widget() const;
-  /// Loads a URI.
+  /// Loads a URI, once the filter that keeps the page off the network is in place.
   void load(const std::string& uri);
   /// The current URI, or an empty text.
   std::string uri() const;

@@ -137,9 +137,9 @@ describe("profiles in the host", () => {
       });
       const neu = alleDateien(join(umgebung.daten, "..")).filter((d) => !vorher.includes(d));
       expect(neu.filter((d) => /(^|\/)(x|y)\.json$|kind-\.\./.test(d))).toEqual([]);
-      expect(neu.filter((d) => d.startsWith(relative(join(umgebung.daten, ".."), umgebung.appDaten) + "/kind-"))).toEqual([
-        relative(join(umgebung.daten, ".."), join(umgebung.appDaten, "kind-bbbbbbbbbb.json")),
-      ]);
+      // No child file at all: the store opened for the refused id never changed, so the exit
+      // save does not write it.
+      expect(neu.filter((d) => d.startsWith(relative(join(umgebung.daten, ".."), umgebung.appDaten) + "/kind-"))).toEqual([]);
     } finally {
       umgebung.aufraeumen();
     }

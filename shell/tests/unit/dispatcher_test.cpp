@@ -117,5 +117,29 @@ TEST_F(DispatcherTest, RefusesStrangersAndBadRequestsWithAnErrorText) {
   EXPECT_TRUE(command(n, "store.load", R"({"path":"a.json"})").ok);
 }
 
+TEST_F(DispatcherTest, RefusesValuesNestedDeeperThanAFileMayHold) {
+  const std::string n = greet();
+  Answer loaded = command(n, "store.load", R"({"path":"t.json"})");
+  ASSERT_TRUE(loaded.ok);
+  auto setNested = [&](int depth) {
+    return command(n, "store.set",
+                   R"({"rid":)" + loaded.text + R"(,"key":"k","value":)" +
+                       std::string(static_cast<std::size_t>(depth), '[') +
+                       std::string(static_cast<std::size_t>(depth), ']') + "}");
+  };
+  for (int depth : {kMaxValueDepth + 1, 70000}) {
+    Answer refused = setNested(depth);
+    EXPECT_FALSE(refused.ok) << depth;
+    EXPECT_NE(refused.text.find("nested deeper than 512 levels"), std::string::npos)
+        << refused.text;
+  }
+  EXPECT_TRUE(setNested(kMaxValueDepth).ok);
+  EXPECT_TRUE(command(n, "store.save", R"({"rid":)" + loaded.text + "}").ok);
+  StoreService next_run(tmp_.path());
+  auto again = next_run.load("t.json", {});
+  ASSERT_TRUE(again.ok());
+  EXPECT_TRUE(next_run.get(*again, "k")->has_value());
+}
+
 }  // namespace
 }  // namespace klackerlo

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,27 @@ namespace fs = std::filesystem;
 using testing::slurp;
 using testing::spit;
 using testing::TempDir;
+
+// A JSON value of arrays nested depth levels deep around a number.
+std::string nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + "1" +
+         std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+  pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 // A service whose data folder does not exist yet, as on a first start.
 class StoreTest : public ::testing::Test {
@@ -138,9 +161,17 @@ TEST_F(StoreTest, DamagedFilesOpenEmptyAndAreKeptBeforeTheFirstSave) {
     bool kept;
   };
   const Case cases[] = {
-      {"array.json", "[1, 2]", true},    {"text.json", "kein JSON {", true},
-      {"string.json", "\"text\"", true}, {"empty.json", "", false},
+      {"array.json", "[1, 2]", true},
+      {"text.json", "kein JSON {", true},
+      {"string.json", "\"text\"", true},
+      {"empty.json", "", false},
       {"blank.json", "  \n", false},
+      // Deep enough to overflow the stack of a recursive reader or writer.
+      {"deep.json", "{\"k\": " + nested(70000) + "}", true},
+      {"just-too-deep.json", "{\"k\": " + nested(kMaxValueDepth + 1) + "}", true},
+      // Bytes after the value, a NUL among them, are not dropped silently.
+      {"nul.json", std::string("{\"k\": \"v\"}\0{\"weg\": 1}", 21), true},
+      {"tail.json", "{\"k\": \"v\"} x", true},
   };
   fs::create_directories(dataDir());
   for (const Case& c : cases) {
@@ -164,6 +195,150 @@ TEST_F(StoreTest, DamagedFilesOpenEmptyAndAreKeptBeforeTheFirstSave) {
   EXPECT_EQ(slurp(file("zwei.json.beschaedigt")), "noch älter");
   EXPECT_EQ(slurp(file("zwei.json.beschaedigt-2")), "[\"alt\"]");
   EXPECT_FALSE(fs::exists(file("zwei.json.beschaedigt-3")));
+}
+
+TEST_F(StoreTest, ValuesNestedUpToTheLimitAreKept) {
+  fs::create_directories(dataDir());
+  const std::string bytes = "{\n  \"k\": " + nested(kMaxValueDepth) + "\n}";
+  spit(file("tief.json"), bytes);
+  auto h = open("tief.json");
+  EXPECT_EQ(service_.get(h, "k")->value(), nested(kMaxValueDepth));
+  EXPECT_EQ(jsonShape(nested(kMaxValueDepth), kMaxValueDepth), JsonShape::Fine);
+  EXPECT_EQ(jsonShape(nested(kMaxValueDepth + 1), kMaxValueDepth), JsonShape::TooDeep);
+  EXPECT_EQ(jsonShape("[1] [2]", kMaxValueDepth), JsonShape::Invalid);
+}
+
+TEST_F(StoreTest, FifosDevicesAndHugeFilesAreSetAsideWithoutBeingRead) {
+  fs::create_directories(dataDir());
+  // A FIFO would block a reader until a writer comes; /dev/zero never ends.
+  ASSERT_EQ(::mkfifo(file("fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", file("null.json"));
+  fs::create_directory(file("ordner.json"));
+  { std::ofstream big(file("gross.json")); }
+  // Sparse: larger than the limit without taking the room.
+  ASSERT_EQ(::truncate(file("gross.json").c_str(), kMaxStoreFileBytes + 1), 0);
+
+  for (const std::string name : {"fifo.json", "null.json", "gross.json"}) {
+    const ino_t before = inodeOf(file(name));
+    auto h = open(name);
+    EXPECT_TRUE(service_.entries(h)->empty()) << name;
+    put(h, "k", R"("v")");
+    ASSERT_TRUE(service_.save(h).ok()) << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file(name)))) << name;
+    EXPECT_EQ(slurp(file(name)), "{\n  \"k\": \"v\"\n}") << name;
+    EXPECT_EQ(inodeOf(file(name + ".beschaedigt")), before) << name;
+  }
+  // A folder cannot be replaced: the store works from memory and says so when saving.
+  auto h = open("ordner.json");
+  put(h, "k", R"("v")");
+  EXPECT_FALSE(service_.save(h).ok());
+  EXPECT_EQ(service_.get(h, "k")->value(), R"("v")");
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsNeverReplacedInThisRun) {
+  fs::create_directories(dataDir());
+  // A link to itself exists but cannot be opened (ELOOP), whoever runs the test.
+  fs::create_symlink("schleife.json", file("schleife.json"));
+  std::vector<std::string> names = {"schleife.json"};
+  if (::geteuid() != 0) {
+    spit(file("gesperrt.json"), R"({"fortschritt": "viel"})");
+    fs::permissions(file("gesperrt.json"), fs::perms::none);
+    names.push_back("gesperrt.json");
+  }
+  for (const std::string& name : names) {
+    const ino_t before = inodeOf(file(name));
+    auto h = open(name);
+    EXPECT_TRUE(service_.entries(h)->empty()) << name;
+    put(h, "k", R"("v")");
+    Status saved = service_.save(h);
+    ASSERT_FALSE(saved.ok()) << name;
+    EXPECT_NE(saved.error().message.find("not replaced"), std::string::npos) << name;
+    EXPECT_EQ(service_.saveAll().size(), names.size()) << name;
+    EXPECT_EQ(inodeOf(file(name)), before) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file(name + ".beschaedigt")))) << name;
+  }
+}
+
+TEST_F(StoreTest, OpeningRemovesTheTemporaryFilesOfKilledSaves) {
+  fs::create_directories(dataDir());
+  const std::string dead = std::to_string(endedProcess());
+  const std::string stale = file("kind-1.json.tmp-" + dead + "-4");
+  const std::string running = file("kind-1.json.tmp-1-2");  // pid 1 always runs
+  const std::string other = file("kind-2.json.tmp-" + dead + "-1");
+  const std::string not_ours = file("kind-1.json.tmp-notiz");
+  for (const std::string& path : {stale, running, other, not_ours})
+    spit(path, "{\"halb");
+  open("kind-1.json");
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_TRUE(fs::exists(not_ours));
+}
+
+TEST_F(StoreTest, TheExitSaveWritesOnlyStoresThatChanged) {
+  fs::create_directories(dataDir());
+  spit(file("gleich.json"), "{\n  \"k\": \"v\"\n}");
+  spit(file("kaputt.json"), "[kaputt");
+  spit(file("anders.json"), "{\n  \"k\": \"v\"\n}");
+  auto gleich = open("gleich.json");
+  open("kaputt.json");
+  auto anders = open("anders.json");
+  put(gleich, "k", R"("v")");  // the same value is no change
+  put(anders, "k", R"("neu")");
+  const ino_t gleich_before = inodeOf(file("gleich.json"));
+  const ino_t anders_before = inodeOf(file("anders.json"));
+
+  EXPECT_TRUE(service_.saveAll().empty());
+  EXPECT_EQ(inodeOf(file("gleich.json")), gleich_before);
+  EXPECT_EQ(slurp(file("kaputt.json")), "[kaputt");
+  EXPECT_FALSE(fs::exists(file("kaputt.json.beschaedigt")));
+  EXPECT_NE(inodeOf(file("anders.json")), anders_before);
+  EXPECT_EQ(slurp(file("anders.json")), "{\n  \"k\": \"neu\"\n}");
+
+  // Saved once, a store is not written again until it changes.
+  const ino_t saved = inodeOf(file("anders.json"));
+  EXPECT_TRUE(service_.saveAll().empty());
+  EXPECT_EQ(inodeOf(file("anders.json")), saved);
+  ASSERT_TRUE(service_.remove(anders, "k").ok());
+  EXPECT_TRUE(service_.saveAll().empty());
+  EXPECT_EQ(slurp(file("anders.json")), "{}");
+}
+
+TEST_F(StoreTest, SavesKeepOnlyThePermissionBitsOfTheRealFile) {
+  fs::create_directories(dataDir());
+  spit(file("rechte.json"), "{}");
+  ASSERT_EQ(::chmod(file("rechte.json").c_str(), 06755 | S_ISVTX), 0);
+  spit(file("ziel.json"), "{}");
+  ASSERT_EQ(::chmod(file("ziel.json").c_str(), 0640), 0);
+  fs::create_symlink("ziel.json", file("verweis.json"));
+  for (const std::string name : {"rechte.json", "verweis.json"}) {
+    auto h = open(name);
+    put(h, "k", "1");
+    ASSERT_TRUE(service_.save(h).ok()) << name;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(file("rechte.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+  ASSERT_EQ(::lstat(file("verweis.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(StoreTest, NoChangeMayMakeAStoreLargerThanTheLimit) {
+  auto h = open("gross.json");
+  const std::string half(kMaxStoreFileBytes / 2, 'x');
+  put(h, "a", "\"" + half + "\"");
+  Status refused = service_.set(h, "b", "\"" + half + "\"");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().message.find("16 MB"), std::string::npos);
+  EXPECT_FALSE(service_.get(h, "b")->has_value());
+  // Replacing a member counts its old size out.
+  put(h, "a", "\"" + half + half.substr(100) + "\"");
+  ASSERT_TRUE(service_.save(h).ok());
+  EXPECT_LE(fs::file_size(file("gross.json")), kMaxStoreFileBytes);
+  StoreService next_run(dataDir());
+  auto again = next_run.load("gross.json", {});
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(next_run.get(*again, "a")->value().size(), 2 * half.size() - 100 + 2);
 }
 
 TEST_F(StoreTest, FailedSaveKeepsMemoryAndALaterSaveSucceeds) {

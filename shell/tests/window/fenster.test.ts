@@ -1,6 +1,7 @@
 import { readdirSync, readFileSync } from "node:fs";
+import { resolve } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Umgebung, type Xvfb } from "./harness.js";
+import { APP_ID, Probe, frischeUmgebung, xBefehl, xvfbStarten, type Umgebung, type Xvfb } from "./harness.js";
 
 let xvfb: Xvfb;
 beforeAll(async () => {
@@ -72,11 +73,15 @@ describe("the window", () => {
     expect(info).toMatch(/Absolute upper-left Y:\s+130\n/);
     expect(info).toMatch(/Width: 1280\n/);
     expect(info).toMatch(/Height: 820\n/);
-    const hinweise = await xBefehl(xvfb, "xprop", ["-id", id, "WM_NORMAL_HINTS", "WM_WINDOW_ROLE", "_NET_WM_ICON"]);
+    const hinweise = await xBefehl(xvfb, "xprop", ["-id", id, "WM_NORMAL_HINTS", "WM_WINDOW_ROLE", "_NET_WM_ICON", "WM_CLASS"]);
     expect(hinweise).toContain("program specified minimum size: 900 by 640");
     expect(hinweise).not.toContain("maximum size");
     expect(hinweise).toContain('WM_WINDOW_ROLE(STRING) = "main"');
     expect(hinweise).toMatch(/_NET_WM_ICON\(CARDINAL\) = \s*Icon \(32 x 32\)/);
+    // Docks match the window to the installed desktop file by WM_CLASS: the application id.
+    expect(hinweise).toContain(`WM_CLASS(STRING) = "${APP_ID}", "${APP_ID}"`);
+    const eintrag = readFileSync(resolve(import.meta.dirname, `../../data/${APP_ID}.desktop`), "utf8");
+    expect(eintrag).toContain(`\nStartupWMClass=${APP_ID}\n`);
   });
 
   it("cannot be made smaller than 900 × 640 but grows freely", async () => {

@@ -37,11 +37,13 @@
  * the window's state, `probe.groesse(w, h)` asks for a new size, `probe.neuGeladen()`
  * resolves at the next finished load (after `location.reload()`), `probe.schliessen()`
  * closes the window like its close button and resolves with the exit, `probe.beendet` is
- * the exit, and `probe.stderr` what the program wrote to standard error. Start the probe
+ * the exit, `probe.aktiviert()` resolves when a later start raised the window (over a
+ * session bus the test brings in `extraEnv`; by default the probe has none), and
+ * `probe.stderr` what the program wrote to standard error. Start the probe
  * again with the same `umgebung` to test a second run on the same data.
  */
 import { spawn, type ChildProcess } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import ts from "typescript";
@@ -113,7 +115,9 @@ export function frischeUmgebung(): Umgebung {
       const pfad = join(appDaten, name);
       return existsSync(pfad) ? readFileSync(pfad, "utf8") : null;
     },
-    aufraeumen: () => rmSync(wurzel, { recursive: true, force: true }),
+    // The engine's processes may still write below the home folder a moment after the
+    // program ended.
+    aufraeumen: () => rmSync(wurzel, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
   };
 }
 
@@ -161,6 +165,7 @@ export class Probe {
   private readonly wartend = new Map<number, Wartend>();
   private naechsteId = 1;
   private ladeWarter: Array<(uri: string) => void> = [];
+  private aktivWarter: Array<() => void> = [];
   private rest = "";
   private storeModul: string | null = null;
 
@@ -191,6 +196,9 @@ export class Probe {
       XDG_DATA_HOME: umgebung.daten,
       // Keeps the accessibility bridge from looking for a bus the tests do not have.
       NO_AT_BRIDGE: "1",
+      // No session bus unless a test brings its own: without one every start runs on its
+      // own, and none can start a bus by X11 autolaunch that later probes would share.
+      DBUS_SESSION_BUS_ADDRESS: "disabled:",
       ...extraEnv,
     });
     const prozess = spawn(pfad, [], { env, stdio: ["pipe", "pipe", "pipe"] });
@@ -240,6 +248,11 @@ export class Probe {
     return new Promise((erfuellen) => this.ladeWarter.push(erfuellen));
   }
 
+  /** Resolves when a later start of the program has raised this window. */
+  aktiviert(): Promise<void> {
+    return new Promise((erfuellen) => this.aktivWarter.push(erfuellen));
+  }
+
   /** Closes the window like its close button; resolves with the program's end. */
   async schliessen(zeit = 10000): Promise<Ende> {
     await this.senden("schliessen");
@@ -285,6 +298,12 @@ export class Probe {
         for (const w of warter) w(nachricht.uri ?? "");
         continue;
       }
+      if (nachricht.ereignis === "aktiviert") {
+        const warter = this.aktivWarter;
+        this.aktivWarter = [];
+        for (const w of warter) w();
+        continue;
+      }
       if (nachricht.id === undefined) continue;
       const w = this.wartend.get(nachricht.id);
       if (w === undefined) continue;
@@ -293,6 +312,45 @@ export class Probe {
       else w.verwerfen(new Error(nachricht.fehler ?? "unknown error"));
     }
   }
+}
+
+/** A private session bus of a test's own. */
+export interface Sitzungsbus {
+  /** The value for DBUS_SESSION_BUS_ADDRESS. */
+  adresse: string;
+  /** Stops the bus and removes its folder. */
+  stoppen(): Promise<void>;
+}
+
+/** Starts a session bus that starts no services and lets everyone own every name. */
+export async function sitzungsbusStarten(): Promise<Sitzungsbus> {
+  const ordner = mkdtempSync(join(tmpdir(), "klackerlo-bus-"));
+  const konfiguration = join(ordner, "bus.conf");
+  writeFileSync(
+    konfiguration,
+    `<busconfig><type>session</type><listen>unix:dir=${ordner}</listen>` +
+      `<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>` +
+      `<allow own="*"/><allow receive_type="method_call"/><allow receive_type="method_return"/>` +
+      `<allow receive_type="error"/><allow receive_type="signal"/></policy></busconfig>`,
+  );
+  const bus = spawn("dbus-daemon", ["--config-file=" + konfiguration, "--nofork", "--print-address=1"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const adresse = await new Promise<string>((erfuellen, verwerfen) => {
+    let text = "";
+    bus.stdout.on("data", (d: Buffer) => {
+      text += d.toString();
+      if (text.includes("\n")) erfuellen(text.trim());
+    });
+    bus.on("exit", () => verwerfen(new Error("dbus-daemon ended: " + text)));
+  });
+  return {
+    adresse,
+    stoppen: async () => {
+      await beenden(bus);
+      rmSync(ordner, { recursive: true, force: true });
+    },
+  };
 }
 
 /** Runs an X client (xwininfo, xprop) on the test's display and answers its output. */
