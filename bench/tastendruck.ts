@@ -79,7 +79,7 @@ const LEKTION = "Große Buchstaben";
 const VORLAUF = 1700;
 // The real keys WebKit types into the copy, starting 100 before its first window move.
 const WEBKIT_ABSCHRIFT = Math.min(ANZAHL, 300);
-const VERGLEICH = Math.min(ANZAHL, 500);
+const VERGLEICH = Math.min(ANZAHL, 300);
 const KIND = { "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: "bbbbbbbbbb", name: "Lea" }] }) };
 
 function pause(ms: number): Promise<void> {

@@ -200,10 +200,17 @@ describe("motion", () => {
     await seite.locator("#zeilen").evaluate((z) => z.append(Object.assign(document.createElement("span"), { className: "marke-schreib" })));
   }
 
-  it("the waiting monster, the next key and the caret move by default", async () => {
+  it("the waiting monster and the caret move by default, and the next key pulses three times", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 });
     await allesInBewegung(seite);
-    expect((await endlose(seite)).sort()).toEqual(["blinken", "mumpel-wartet", "taste-puls"]);
+    expect((await endlose(seite)).sort()).toEqual(["blinken", "mumpel-wartet"]);
+    const puls = await seite.evaluate(() =>
+      document
+        .getAnimations()
+        .filter((a) => (a as CSSAnimation).animationName === "taste-puls" && a.playState === "running")
+        .map((a) => a.effect?.getTiming().iterations),
+    );
+    expect(puls).toEqual([3]);
   });
 
   it("with reduced motion nothing moves by itself, and the monster glows steadily instead", async () => {

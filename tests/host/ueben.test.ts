@@ -50,6 +50,18 @@ const STAND = `
   fokus: document.activeElement?.id,
 };`;
 
+// The X focus reaches the web view a moment after xdotool returns; a key sent before that is
+// lost, so wait until the page itself has the focus.
+async function fokussieren(probe: Probe, fenster: string): Promise<void> {
+  await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", fenster]);
+  await probe.js(`
+    const bis = Date.now() + 5000;
+    while (!(document.hasFocus() && document.activeElement?.id === "eingabe") && Date.now() < bis) {
+      await new Promise((f) => setTimeout(f, 20));
+    }
+    await new Promise((f) => setTimeout(f, 150));`);
+}
+
 async function fensterId(): Promise<string> {
   const ids = await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"]);
   const id = ids.trim().split("\n")[0];
@@ -106,7 +118,7 @@ describe("typing in the window", () => {
       try {
         const id = await probe.js<string>(ANLEGEN_UND_TEXT_UEBEN);
         const fenster = await fensterId();
-        await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", fenster]);
+        await fokussieren(probe, fenster);
         const [vorDach, nachDach] = TEXT.split("^ ") as [string, string];
         const [vorAkzent, nachAkzent] = nachDach.split("é") as [string, string];
         await xBefehl(xvfb, "xdotool", ["type", "--delay", "30", vorDach]);
@@ -145,7 +157,7 @@ describe("typing in the window", () => {
       const probe = await Probe.starten(xvfb, umgebung);
       try {
         const id = await probe.js<string>(ANLEGEN_UND_FREI);
-        await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", await fensterId()]);
+        await fokussieren(probe, await fensterId());
         await xBefehl(xvfb, "xdotool", ["type", "--delay", "40", "hallo mumpel wie geht es"]);
         await probe.js(`
           const bis = Date.now() + 5000;
