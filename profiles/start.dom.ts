@@ -21,6 +21,11 @@ declare global {
 export interface StartOptionen {
   /** Loads and shows the practice screen; called once the child's storage is active. */
   bildschirmLaden(): Promise<unknown>;
+  /**
+   * Starts fetching the practice screen's code without showing it; called as soon as the
+   * child is known, so the fetch overlaps the opening of the child's storage.
+   */
+  bildschirmVorladen?(): void;
 }
 
 /** Opens the backend: store files inside the host, local storage otherwise. */
@@ -47,7 +52,9 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   let neu = false;
   // A household with one child never sees the chooser at start.
   if (kind == null && liste.kinder.length === 1) kind = liste.kinder[0];
+  // The chooser stays light: the practice screen is fetched only once a child is chosen.
   if (kind == null) ({ kind, neu } = await kinderWaehlen(ablage, liste));
+  optionen.bildschirmVorladen?.();
 
   const speicher = await ablage.kindOeffnen(kind.id);
   // Data from before profiles goes only to the very first child, created right now.
