@@ -70,7 +70,7 @@ export function tippen(s: Steuerung, zeichen: string): void {
   s.anzeige.laufAktualisieren(s.lauf);
   s.tastatur.tasteBlinken(anschlag.erwartet, anschlag.richtig);
   s.tastatur.tasteZeigen(s.lauf.naechstes);
-  s.werteZeigen();
+  s.werteNachAnschlag();
 }
 
 /** One backspace: only while running and when the rules allow correcting. */
@@ -79,7 +79,7 @@ export function zurueck(s: Steuerung): void {
   s.lauf.rueck();
   s.anzeige.laufAktualisieren(s.lauf);
   s.tastatur.tasteZeigen(s.lauf.naechstes);
-  s.werteZeigen();
+  s.werteNachAnschlag();
 }
 
 /** Ends a running copy, scores it, shows the result and prepares the next copy. */

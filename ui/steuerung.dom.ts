@@ -41,6 +41,9 @@ export const TAKT_MS = 500;
 /** Pause between a finished lesson piece and the next step. */
 export const SCHRITT_MS = 320;
 
+/** Smallest pause between two refreshes of the copy test's tiles while typing. */
+export const KACHEL_MS = 100;
+
 /** Smallest pause between two finger-bar redraws while typing. */
 export const LEISTE_MS = 250;
 
@@ -106,6 +109,7 @@ export class Steuerung implements WahlQuelle {
 
   private readonly takt = new Takt(TAKT_MS, () => this.ticken());
   private letzteLeiste = 0;
+  private letzteKacheln = Number.NEGATIVE_INFINITY;
   /** Counts every new piece, mode switch and start page, so a pending step knows it is stale. */
   private schrittFolge = 0;
   /** A finished piece waits for its next step. */
@@ -397,6 +401,18 @@ export class Steuerung implements WahlQuelle {
     else if (this.modus === "abschrift") kacheln = abschrift.kacheln(this);
     else kacheln = lektion.kacheln(this);
     this.kacheln.zeigen(kacheln);
+  }
+
+  /**
+   * Refreshes the tiles after a keystroke of the copy test at most once per `KACHEL_MS`: scoring
+   * goes over every keystroke so far, which a long copy would otherwise pay on every key. The
+   * tick refreshes them anyway.
+   */
+  werteNachAnschlag(): void {
+    const jetzt = this.jetzt();
+    if (jetzt - this.letzteKacheln < KACHEL_MS) return;
+    this.letzteKacheln = jetzt;
+    this.werteZeigen();
   }
 
   /** Fills and opens the result dialog, and lets the monster say its line. */
