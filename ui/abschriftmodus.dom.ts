@@ -1,6 +1,7 @@
 // The copy-text test on the screen: prepare, start, type, and the end by time or by abort.
 import { Lauf, minutenText } from "../core/index.js";
 import { abschriftErgebnis, bewerten, fehlerprozentText, verlaengern } from "../copytest/index.js";
+import { anschlagBuchen } from "./lektionsmodus.dom.js";
 import type { Steuerung } from "./steuerung.dom.js";
 import type { Kachel } from "./werte.dom.js";
 
@@ -63,13 +64,7 @@ export function starten(s: Steuerung): void {
 export function tippen(s: Steuerung, zeichen: string): void {
   if (!s.abschriftLaeuft) return;
   if (s.lauf.tippe(zeichen, s.jetzt()) === "ignoriert") return;
-  const anschlag = s.lauf.anschlaege[s.lauf.anschlaege.length - 1];
-  if (anschlag == null) return;
-  s.statistik.buchen(anschlag);
-  // The display reads the line's geometry first, before the keyboard writes its classes.
-  s.anzeige.laufAktualisieren(s.lauf);
-  s.tastatur.tasteBlinken(anschlag.erwartet, anschlag.richtig);
-  s.tastatur.tasteZeigen(s.lauf.naechstes);
+  anschlagBuchen(s);
   s.werteNachAnschlag();
 }
 

@@ -44,6 +44,20 @@ export function stueckBeginnen(s: Steuerung): void {
   s.wahlZeileBauen();
 }
 
+/**
+ * Books the run's newest keystroke into the error statistics at once (an error stays there
+ * even when it is taken back), marks it on the sheet and lights the next key.
+ */
+export function anschlagBuchen(s: Steuerung): void {
+  const anschlag = s.lauf.anschlaege[s.lauf.anschlaege.length - 1];
+  if (anschlag == null) return;
+  s.statistik.buchen(anschlag);
+  // The display reads the line's geometry first, before the keyboard writes its classes.
+  s.anzeige.laufAktualisieren(s.lauf);
+  s.tastatur.tasteBlinken(anschlag.erwartet, anschlag.richtig);
+  s.tastatur.tasteZeigen(s.lauf.naechstes);
+}
+
 /** One keystroke of a lesson piece. */
 export function tippen(s: Steuerung, zeichen: string): void {
   const jetzt = s.jetzt();
@@ -54,13 +68,7 @@ export function tippen(s: Steuerung, zeichen: string): void {
   }
   const ergebnis = s.lauf.tippe(zeichen, jetzt);
   if (ergebnis === "ignoriert") return;
-  const anschlag = s.lauf.anschlaege[s.lauf.anschlaege.length - 1];
-  if (anschlag == null) return;
-  s.statistik.buchen(anschlag);
-  // The display reads the line's geometry first, before the keyboard writes its classes.
-  s.anzeige.laufAktualisieren(s.lauf);
-  s.tastatur.tasteBlinken(anschlag.erwartet, anschlag.richtig);
-  s.tastatur.tasteZeigen(s.lauf.naechstes);
+  anschlagBuchen(s);
   s.werteZeigen();
   if (ergebnis !== "fertig") return;
 
