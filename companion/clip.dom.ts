@@ -2,6 +2,7 @@
 // program's own URI scheme, so a clip fetches its recording and hands the audio element an
 // object URL of the bytes instead; fetching from the scheme works like any same-origin request.
 
+import { NEULADEN_EREIGNIS } from "../profiles/neuladen.dom.js";
 import type { Klang } from "./stimme.js";
 
 /** Makes a clip that plays a recording of the program's assets through a page audio element. */
@@ -15,6 +16,8 @@ class SeitenKlang implements Klang {
   private readonly ende: (() => void)[] = [];
   private readonly geladen: Promise<boolean>;
   private url: string | null = null;
+  // Ends the recording's request when the page reloads; nothing else cuts it off.
+  private readonly abbruch = new AbortController();
   // Set once the clip has been paused for good; it then never plays and reports no end.
   private vorbei = false;
   // Set once the element has decoded the start of the recording: from then on an error of a
@@ -35,7 +38,20 @@ class SeitenKlang implements Klang {
     this.audio.addEventListener("ended", () => {
       if (!this.vorbei) this.melden(this.ende);
     });
+    // A web view reloading while a clip loads or plays can stall in the media player's
+    // teardown; the clip lets go of its player first.
+    document.defaultView?.addEventListener(NEULADEN_EREIGNIS, () => this.abbauen(), { once: true });
     this.geladen = this.laden(pfad);
+  }
+
+  private abbauen(): void {
+    this.vorbei = true;
+    this.gemeldet = true;
+    this.abbruch.abort();
+    this.audio.pause();
+    this.audio.removeAttribute("src");
+    this.audio.load();
+    this.freigeben();
   }
 
   get lautstaerke(): number {
@@ -71,7 +87,7 @@ class SeitenKlang implements Klang {
 
   private async laden(pfad: string): Promise<boolean> {
     try {
-      const antwort = await fetch(pfad);
+      const antwort = await fetch(pfad, { signal: this.abbruch.signal });
       if (!antwort.ok) {
         this.melden(this.fehler);
         return false;
