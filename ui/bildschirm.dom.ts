@@ -1,6 +1,8 @@
 // The practice screen, loaded once the child's storage is active: its styles, the controller and
 // the views and dialogs around it.
 import "./buehne.css";
+import "./dialoge.css";
+import "./groessen.css";
 import "./startseite.css";
 import { imHost } from "../profiles/host.js";
 import { EinstellungsDialog } from "../settings/index.dom.js";
