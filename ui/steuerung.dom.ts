@@ -1,7 +1,6 @@
 // The screen controller: it holds the practice screen's state and conducts its views.
 import {
   Stimme,
-  type Rueckmeldung,
   Wachstum,
   begruessung,
   bereichRueckmeldung,
@@ -427,11 +426,6 @@ export class Steuerung implements WahlQuelle {
     if (id != null) this.stimme.sagen(id);
   }
 
-  /** Shows a feedback line with its voice. */
-  sagen(rueckmeldung: Rueckmeldung, mitStimme = true): void {
-    this.sprechen(rueckmeldung.satz, rueckmeldung.grund, mitStimme ? rueckmeldung.id : undefined);
-  }
-
   /** Shows the monster's stage, a waiting stage and the way to the next. */
   wachstumZeigen(): void {
     const stufe = this.wachstum.stufe(this.fortschritt, LEKTIONEN);
@@ -526,11 +520,6 @@ export class Steuerung implements WahlQuelle {
   /** Stops the tick. */
   taktStoppen(): void {
     this.takt.stoppen();
-  }
-
-  /** The tick runs. */
-  get taktLaeuft(): boolean {
-    return this.takt.laeuft;
   }
 
   private ticken(): void {

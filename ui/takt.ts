@@ -21,9 +21,4 @@ export class Takt {
     clearInterval(this.handle);
     this.handle = null;
   }
-
-  /** The tick runs. */
-  get laeuft(): boolean {
-    return this.handle != null;
-  }
 }

@@ -39,19 +39,15 @@ function stand(titel: string, klein: string): HTMLElement {
   return el("div", { class: "lektion-stand" }, el("b", {}, titel), el("small", {}, klein));
 }
 
-function gerundet(wert: number): string {
-  return ganzzahlText(wert);
-}
-
 /** The progress line of a lesson; in the dialog the goal of a practised lesson has no "/min". */
 export function fortschrittZeile(quelle: WahlQuelle, lektion: Lektion, imDialog: boolean): string {
   const eintrag = quelle.fortschritt.fuer(lektion.id);
   const ziel = zielFuer(lektion, quelle.lektionsziele);
-  if (eintrag.geschafft) return "geschafft, beste " + gerundet(eintrag.besteApm) + "/min";
+  if (eintrag.geschafft) return "geschafft, beste " + ganzzahlText(eintrag.besteApm) + "/min";
   if (eintrag.laeufe > 0) {
-    return "beste " + gerundet(eintrag.besteApm) + "/min · Ziel " + gerundet(ziel.apm) + (imDialog ? "" : "/min");
+    return "beste " + ganzzahlText(eintrag.besteApm) + "/min · Ziel " + ganzzahlText(ziel.apm) + (imDialog ? "" : "/min");
   }
-  return "Ziel " + gerundet(ziel.apm) + "/min";
+  return "Ziel " + ganzzahlText(ziel.apm) + "/min";
 }
 
 function eigen(vorlage: Vorlage): boolean {
