@@ -49,7 +49,7 @@ gboolean onInput(GIOChannel*, GIOCondition, gpointer window) {
 int main(int argc, char** argv) {
   const bool like_program = argc > 1 && std::strcmp(argv[1], "--wie-klackerlo") == 0;
   if (like_program)
-    klackerlo::applyLightEngineEnvironment();
+    klackerlo::applyLightEngineEnvironment(klackerlo::hasRenderNode());
   if (!gtk_init_check(nullptr, nullptr))
     return 1;
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

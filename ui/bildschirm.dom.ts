@@ -4,6 +4,7 @@ import "./buehne.css";
 import "./dialoge.css";
 import "./groessen.css";
 import "./startseite.css";
+import "./software.css";
 import { imHost } from "../profiles/host.js";
 import { EinstellungsDialog } from "../settings/index.dom.js";
 import { EigenerTextDialog } from "./eigene.dom.js";

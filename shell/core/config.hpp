@@ -70,6 +70,9 @@ struct Config {
   std::string relay_script;
   /// The window icon as PNG bytes.
   std::string icon_png;
+  /// The machine has no graphics chip: the engine draws in software, and the page is told
+  /// so, to spare the effects that are costly to draw that way.
+  bool software_drawing = false;
 };
 
 /// The application-data folder: XDG_DATA_HOME when it is absolute, else ~/.local/share,

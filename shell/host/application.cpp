@@ -122,6 +122,7 @@ Status Application::build() {
   setup.relay_script = config_.relay_script;
   setup.isolated_world = kIsolatedWorld;
   setup.message_handler = kMessageHandler;
+  setup.software_drawing = config_.software_drawing;
   setup.on_scheme_request = [this](const SchemeQuery& query) { return serve(query); };
   setup.on_message = [this](std::string message, std::string uri, PendingReply reply) {
     receive(std::move(message), uri, std::move(reply));
@@ -302,7 +303,9 @@ int runHost(std::function<void(Application&)> attach) {
     return 101;
   }
   // Set here, before GTK starts any thread.
-  applyLightEngineEnvironment();
+  const bool has_gpu = hasRenderNode();
+  applyLightEngineEnvironment(has_gpu);
+  config->software_drawing = !has_gpu;
   // The application id is also the window's WM_CLASS (name and class) and the name of the
   // desktop file, so docks and task bars match the running window to its icon.
   const std::string app_id(config->identity.application_id);

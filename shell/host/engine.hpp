@@ -6,17 +6,23 @@
 
 #include <glib.h>
 
+#include "graphics.hpp"
+
 namespace klackerlo {
 
-/// Sets the engine's environment; must run before GTK starts any thread.
-inline void applyLightEngineEnvironment() {
+/// Sets the engine's environment; must run before GTK starts any thread. has_gpu says
+/// whether the machine has a graphics chip to draw with (hasRenderNode()).
+inline void applyLightEngineEnvironment(bool has_gpu) {
   // The web process paints its tiles on its main thread instead of on worker threads:
   // every painting thread keeps a GL context and a graphics cache of its own (about 30 MB
   // more under a software GL), and one calm page gains nothing from them.
   g_setenv("WEBKIT_SKIA_GPU_PAINTING_THREADS", "0", FALSE);
-  // WEBKIT_DISABLE_DMABUF_RENDERER=1 would save about 70 MB where there is no GPU, but the
-  // shared-memory renderer it selects falls behind fast typing on a busy machine (keys
-  // appear a second late), so the default renderer stays.
+  // Without a graphics chip the default renderer composites every frame through a software
+  // GL (Mesa's llvmpipe, one thread per core): about 70 MB more, a slower start, and
+  // several cores busy while a child types. The shared-memory renderer draws the page
+  // once on the processor and hands it over as it is.
+  if (!has_gpu)
+    g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
 }
 
 }  // namespace klackerlo

@@ -262,6 +262,14 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, s.isolated_world.c_str(), nullptr, nullptr);
   webkit_user_content_manager_add_script(parts->content.get(), relay);
   webkit_user_content_manager_add_script(parts->content.get(), bridge);
+  if (s.software_drawing) {
+    // Document-start scripts run once the root element exists.
+    g_autoptr(WebKitUserScript) mark =
+        webkit_user_script_new("document.documentElement.dataset.grafik = 'software';",
+                               WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(parts->content.get(), mark);
+  }
   if (!webkit_user_content_manager_register_script_message_handler_with_reply(
           parts->content.get(), s.message_handler.c_str(), s.isolated_world.c_str())) {
     return fail("the bridge's message handler could not be registered");

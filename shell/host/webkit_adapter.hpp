@@ -68,6 +68,8 @@ struct WebViewSetup {
   std::string relay_script;
   std::string isolated_world;
   std::string message_handler;
+  /// Marks the document's root with data-grafik="software" before any script runs.
+  bool software_drawing = false;
 
   std::function<SchemeAnswer(const SchemeQuery&)> on_scheme_request;
   /// A message from the relay; the page's URI at that moment comes along.

@@ -1,6 +1,7 @@
 // Screenshots of the page for looking at it by hand:
 //   KLACKERLO_DIST=dist npx tsx tests/browser/zeigen.ts [breite]x[hoehe] ...
-// Writes PNGs of the start page, each mode and the dialogs to BILDER_DIR.
+// Writes PNGs of the start page, each mode and the dialogs to BILDER_DIR. GRAFIK=software
+// shows the page as the host marks it on a machine without a graphics chip.
 import { harnessStarten } from "./harness.js";
 
 const ID = "aaaaaaaaaa";
@@ -21,6 +22,8 @@ try {
       }),
     };
     const seite = await h.oeffnen({ lokal, groesse });
+    const grafik = process.env["GRAFIK"];
+    if (grafik !== undefined) await seite.evaluate((g) => (document.documentElement.dataset["grafik"] = g), grafik);
     await seite.locator("#startseite").waitFor({ state: "visible" });
     await seite.waitForTimeout(300);
     await h.bildschirmfoto(seite, name("start"));
