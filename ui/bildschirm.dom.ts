@@ -1,6 +1,7 @@
 // The practice screen, loaded once the child's storage is active: its styles, the controller and
 // the views and dialogs around it.
 import "./buehne.css";
+import "./tastatur.css";
 import "./dialoge.css";
 import "./groessen.css";
 import "./startseite.css";
