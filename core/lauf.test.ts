@@ -1,6 +1,26 @@
 import { describe, expect, it } from "vitest";
 import { FreiesBlatt, Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "./index.js";
 
+// Types `tasten` into the run, "⌫" taking one keystroke back.
+function tippen(lauf: Lauf, tasten: string): Lauf {
+  for (const z of tasten) {
+    if (z === "⌫") lauf.rueck();
+    else lauf.tippe(z, 0);
+  }
+  return lauf;
+}
+
+// The marks of the positions typed so far: "." right, "x" wrong or with keys too many in front, "-" skipped.
+function marken(lauf: Lauf): string {
+  let s = "";
+  for (let i = 0; i < lauf.position; i++) {
+    s += lauf.stelle(i)?.ausgelassen === true ? "-" : lauf.falschBei(i) ? "x" : ".";
+  }
+  return s;
+}
+
+const TEXT = "Im Garten spielen\nKinder.";
+
 describe("Lauf", () => {
   it("moves on past an error and keeps the error place after taking it back", () => {
     const lauf = new Lauf("ab");
@@ -47,6 +67,62 @@ describe("Lauf", () => {
     expect(lauf.anschlaege.length).toBe(lauf.position);
     expect(lauf.anschlaege.map((a) => a.erwartet).join("")).toBe("Hal");
     expect(lauf.richtige).toBe(2);
+  });
+
+  // Each slip stays in its word: the run stands where the child meant to be.
+  it.each([
+    ["nothing wrong", "Im Garten ", 10, 0, "Im Garten ".length, ".........."],
+    ["a letter left out", "Im Grten ", 10, 5, 9, "....xxxx-."],
+    ["a letter doubled", "Im Gaarten ", 10, 5, 11, ".....xxxxx"],
+    ["two letters swapped", "Im Gatren ", 10, 2, 10, ".....xx..."],
+    ["a word cut short", "Im Gar s", 11, 3, 8, "......---.."],
+    ["a whole word left out", "Im spielen ", 10, 7, 11, "...xxxxxxx"],
+    ["an extra word", "Im im ", 10, 6, 6, "...xx----."],
+    ["a second space", "Im  Garten ", 10, 1, 11, "...x......"],
+    ["a space left out", "ImGarten ", 10, 1, 9, "..-......."],
+    ["a line end left out", "Im Garten spielenKinder.", 25, 1, 24, ".................-......."],
+    ["a line end skipped", "Im Garten spielen Kinder.", 25, 1, 25, ".................x......."],
+    ["Enter inside a word", "Im Gar\nspielen", 17, 4, 14, "......---x......."],
+  ])("%s", (_fall, tasten, position, fehler, getippt, markiert) => {
+    const lauf = tippen(new Lauf(TEXT), tasten);
+    expect({ position: lauf.position, fehler: lauf.fehler, getippt: lauf.getippt, marken: marken(lauf) }).toEqual({
+      position,
+      fehler,
+      getippt,
+      marken: markiert,
+    });
+  });
+
+  it("takes back across a jump exactly what was typed", () => {
+    const lauf = tippen(new Lauf(TEXT), "Im Ga ");
+    expect(lauf.position).toBe(10);
+    expect(lauf.naechstes).toBe("s");
+    tippen(lauf, "⌫");
+    expect({ position: lauf.position, fehler: lauf.fehler, records: lauf.anschlaege.length }).toEqual({
+      position: 5,
+      fehler: 0,
+      records: 5,
+    });
+    // Keys too many go back one by one, and the run never moved for them.
+    tippen(lauf, "rten");
+    tippen(lauf, "nn");
+    expect(lauf.position).toBe(9);
+    expect(lauf.falschBei(9)).toBe(true);
+    tippen(lauf, "⌫");
+    expect(lauf.falschBei(9)).toBe(true);
+    tippen(lauf, "⌫");
+    expect(lauf.falschBei(9)).toBe(false);
+    expect(lauf.fehler).toBe(0);
+    tippen(lauf, " spielen\nKinder.");
+    expect(lauf.fertig).toBe(true);
+    expect(lauf.fehler).toBe(0);
+  });
+
+  it("judges a space in the last word like any key, since no word follows to jump to", () => {
+    const lauf = tippen(new Lauf("ab cd"), "ab c ");
+    expect(lauf.position).toBe(5);
+    expect(lauf.fertig).toBe(true);
+    expect(lauf.fehler).toBe(1);
   });
 
   it("is finished from the start over the empty text", () => {
