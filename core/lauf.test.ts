@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { FreiesBlatt, Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "./index.js";
+import { FreiesBlatt, Lauf, ganzzahlText, messwerte, minutenText, prozentText, tempoText } from "./index.js";
 
 // Types `tasten` into the run, "⌫" taking one keystroke back.
 function tippen(lauf: Lauf, tasten: string): Lauf {
@@ -165,6 +165,23 @@ describe("FreiesBlatt", () => {
     expect(blatt.leer).toBe(false);
   });
 
+  it("leaves a pause out of its duration and out of the next interval", () => {
+    const blatt = new FreiesBlatt();
+    blatt.verschieben(500);
+    blatt.tippe("a", 1000);
+    blatt.verschieben(4000);
+    expect(blatt.tippe("b", 5300)).toBe(300);
+    expect(blatt.stand(5300).dauerMs).toBe(300);
+    const lauf = new Lauf("abc");
+    lauf.tippe("a", 1000);
+    lauf.verschieben(4000);
+    expect(lauf.dauerMs(5300)).toBe(300);
+    lauf.tippe("b", 5300);
+    lauf.tippe("c", 5400);
+    lauf.verschieben(1000);
+    expect(lauf.dauerMs(9999)).toBe(400);
+  });
+
   it("reports no duration before the first keystroke", () => {
     expect(new FreiesBlatt().stand(12345).dauerMs).toBe(0);
   });
@@ -189,6 +206,14 @@ describe("number texts", () => {
     [2.5, "3"], [0.4, "0"], [-0.4, "0"], [1234567, "1234567"], [99.5, "100"], [1234567890123, "1234567890123"],
   ])("ganzzahlText rounds %d halves up", (wert, text) => {
     expect(ganzzahlText(wert)).toBe(text);
+  });
+
+  it.each([
+    [12000, 10, "–"],
+    [100, 1999, "–"],
+    [90.4, 2000, "90"],
+  ])("tempoText of %d after %i ms is %s", (apm, ms, text) => {
+    expect(tempoText(apm, ms)).toBe(text);
   });
 
   it.each([

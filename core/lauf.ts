@@ -133,6 +133,11 @@ export class Lauf {
     this.beendet = null;
   }
 
+  /** Leaves out a pause of `ms` milliseconds (a dialog was open) from a run still going on. */
+  verschieben(ms: number): void {
+    if (ms > 0 && this.begonnen != null && this.beendet == null) this.begonnen += ms;
+  }
+
   /** Milliseconds from the first keystroke to the end, or to now while running. */
   dauerMs(jetzt: number = Date.now()): number {
     if (this.begonnen == null) return 0;
