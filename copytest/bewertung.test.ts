@@ -66,8 +66,8 @@ describe("fehlerZaehlen", () => {
 describe("slips in a copy", () => {
   const TEXT = "Im Garten spielen\nKinder. Der Hund bellt.";
 
-  // Each slip counts once and the run stands at the place the child meant; a word left out or
-  // typed twice is judged against the word the run stands at, so the words after it count too.
+  // Each slip counts once, and the run stands where the child meant to be: every later word
+  // scores as if the slip had not happened.
   it.each([
     ["a letter left out", "Im Grten spielen\nKinder.", 1, 5],
     ["a letter doubled", "Im Gaarten spielen\nKinder.", 1, 5],
@@ -77,12 +77,12 @@ describe("slips in a copy", () => {
     ["a second space", "Im  Garten spielen\nKinder.", 1, 1],
     ["a line end typed as a space", "Im Garten spielen Kinder.", 1, 1],
     ["a line end left out", "Im Garten spielenKinder.", 1, 1],
-    ["a whole word left out", "Im spielen\nKinder.", 5, 15, 17],
-    ["an extra word", "Im im Garten spielen\nKinder.", 9, 29, 29],
-  ])("%s", (_fall, getippt, fehler, ohneSchonfrist, position = 25) => {
+    ["a whole word left out", "Im spielen\nKinder.", 1, 7],
+    ["a word typed twice", "Im Im Garten spielen\nKinder.", 1, 3],
+  ])("%s", (_fall, getippt, fehler, ohneSchonfrist) => {
     const lauf = new Lauf(TEXT);
     for (const z of getippt) lauf.tippe(z, 0);
-    expect(lauf.position).toBe(position);
+    expect(lauf.position).toBe(25);
     expect([fehlerZaehlen(lauf.anschlaege, 4), fehlerZaehlen(lauf.anschlaege, 0)]).toEqual([fehler, ohneSchonfrist]);
   });
 

@@ -48,24 +48,31 @@ export function ohneLetzte(anschlaege: readonly Anschlag[], n: number): Anschlag
 /**
  * Counts errors: inside a word an error opens a window of `schonfrist` keystrokes without further
  * errors; a space or newline closes the window, and a miss where one was expected always counts.
- * A slip stays in its word: the characters a space cut short count once, unless the window is
- * open, and take none of its keystrokes; a letter typed in front of the word's space belongs to
- * the word and follows the word's rule; a space left out and a second space always count.
+ * A slip stays in its word: a stretch of skipped characters counts once (the rest of a word cut
+ * short, a word or a space left out), and not at all while the window is open unless it holds a
+ * space; it takes none of the window's keystrokes. Keys too many waiting in front of a space or
+ * a word belong to the word and follow its rule; a second space counts unless a window is open.
  */
 export function fehlerZaehlen(anschlaege: readonly Anschlag[], schonfrist = 4): number {
   let fehler = 0;
   let fenster = 0;
-  for (const a of anschlaege) {
-    if (a.ausgelassen === true && istTrenner(a.erwartet)) {
-      fehler += 1;
-      fenster = 0;
-    } else if (a.ausgelassen === true) {
-      if (fenster === 0) {
-        fehler += 1;
-        fenster = schonfrist;
+  let vorigerAusgelassen = false;
+  let i = 0;
+  while (i < anschlaege.length) {
+    const a = anschlaege[i] as Anschlag;
+    i += 1;
+    const ausgelassen = a.ausgelassen === true;
+    if (ausgelassen && schonfrist > 0 && vorigerAusgelassen) continue;
+    vorigerAusgelassen = ausgelassen;
+    if (ausgelassen) {
+      let mitTrenner = istTrenner(a.erwartet);
+      for (let j = i; j < anschlaege.length && anschlaege[j]?.ausgelassen === true; j++) {
+        if (istTrenner(anschlaege[j]?.erwartet)) mitTrenner = true;
       }
+      if (mitTrenner || fenster === 0 || schonfrist === 0) fehler += 1;
+      fenster = mitTrenner ? 0 : fenster > 0 ? fenster : schonfrist;
     } else if (a.zuviel === true && istTrenner(a.zeichen)) {
-      fehler += 1;
+      if (fenster === 0) fehler += 1;
       fenster = 0;
     } else if (a.zuviel !== true && istTrenner(a.erwartet)) {
       fenster = 0;

@@ -76,8 +76,9 @@ describe("Lauf", () => {
     ["a letter doubled", "Im Gaarten ", 10, 5, 11, ".....xxxxx"],
     ["two letters swapped", "Im Gatren ", 10, 2, 10, ".....xx..."],
     ["a word cut short", "Im Gar s", 11, 3, 8, "......---.."],
-    ["a whole word left out", "Im spielen ", 10, 7, 11, "...xxxxxxx"],
-    ["an extra word", "Im im ", 10, 6, 6, "...xx----."],
+    ["a whole word left out", "Im spielen ", 18, 8, 11, "...-------.......x"],
+    ["a word typed twice", "Im Im ", 3, 3, 6, "..."],
+    ["another word in its place", "Im im ", 10, 6, 6, "...xx----."],
     ["a second space", "Im  Garten ", 10, 1, 11, "...x......"],
     ["a space left out", "ImGarten ", 10, 1, 9, "..-......."],
     ["a line end left out", "Im Garten spielenKinder.", 25, 1, 24, ".................-......."],
@@ -116,6 +117,27 @@ describe("Lauf", () => {
     tippen(lauf, " spielen\nKinder.");
     expect(lauf.fertig).toBe(true);
     expect(lauf.fehler).toBe(0);
+  });
+
+  it("takes back a word put in its place exactly as it was typed", () => {
+    const ausgelassen = tippen(new Lauf(TEXT), "Im spielen ");
+    expect(ausgelassen.naechstes).toBe("K");
+    tippen(ausgelassen, "⌫");
+    expect({ position: ausgelassen.position, fehler: ausgelassen.fehler, marken: marken(ausgelassen) }).toEqual({
+      position: 9,
+      fehler: 7,
+      marken: "...xxxxxx",
+    });
+    tippen(ausgelassen, "⌫⌫⌫⌫⌫⌫⌫Garten spielen\nKinder.");
+    expect([ausgelassen.fertig, ausgelassen.fehler]).toEqual([true, 0]);
+
+    const doppelt = tippen(new Lauf(TEXT), "Im Im ");
+    expect(doppelt.falschBei(3)).toBe(true);
+    tippen(doppelt, "⌫");
+    expect({ position: doppelt.position, marken: marken(doppelt) }).toEqual({ position: 5, marken: "...xx" });
+    // The space comes again: the word typed twice waits in front of its place once more.
+    tippen(doppelt, " Garten ");
+    expect({ position: doppelt.position, fehler: doppelt.fehler }).toEqual({ position: 10, fehler: 3 });
   });
 
   it("judges a space in the last word like any key, since no word follows to jump to", () => {

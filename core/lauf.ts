@@ -1,7 +1,9 @@
 // A run over a fixed target text: every keystroke is judged against the expected
 // character, and the run always moves on, right or wrong. A slip stays inside its word:
-// a space or Enter typed inside a word ends that word, and a letter typed where the word
-// is over waits in front of the space, so one slip never turns the rest of the text red.
+// a space or Enter typed inside a word ends that word, a letter typed where the word is
+// over waits in front of the space, and a word typed in place of the next one (the word
+// between was left out) or a word typed twice is put where it belongs when its space
+// comes, so one slip never turns the rest of the text red.
 
 /** One judged keystroke, or a character of the text that was skipped. */
 export interface Anschlag {
@@ -11,9 +13,9 @@ export interface Anschlag {
   readonly erwartet: string;
   /** `zeichen` equals `erwartet` exactly. */
   readonly richtig: boolean;
-  /** A character of the word that a space or Enter cut short; it was never typed. */
+  /** A character of the text that was jumped over; it was never typed. */
   readonly ausgelassen?: true;
-  /** A keystroke typed in front of the space or line end it should have been: it took no position. */
+  /** A keystroke that took no position: typed in front of the space or word it waits before. */
   readonly zuviel?: true;
 }
 
@@ -23,6 +25,19 @@ export type TippErgebnis = "ignoriert" | "richtig" | "falsch" | "fertig";
 /** A space or a line end: what separates the words of a text. */
 export function istTrenner(zeichen: string | undefined): boolean {
   return zeichen === " " || zeichen === "\n";
+}
+
+// What one keystroke changed, so that one backspace restores exactly the state before it.
+interface Schritt {
+  /** Length of the records before the keystroke, and the records it replaced from there. */
+  readonly anschlaege: number;
+  readonly ersetzt: Anschlag[];
+  /** The same for the records by position. */
+  readonly stellen: number;
+  readonly ersetzteStellen: Anschlag[];
+  readonly position: number;
+  /** Counts of keys too many it changed, as they were before: position and count. */
+  readonly zuviel: [number, number][];
 }
 
 /** A typing run over a target text; positions count UTF-16 code units. */
@@ -42,8 +57,8 @@ export class Lauf {
 
   /** Entry i is the record that holds position i. */
   readonly #stellen: Anschlag[] = [];
-  /** Per keystroke still standing, how many records it added, so one backspace takes exactly it back. */
-  readonly #schritte: number[] = [];
+  /** One entry per keystroke still standing. */
+  readonly #schritte: Schritt[] = [];
   /** Keys too many standing in front of a position, by position. */
   readonly #zuviel = new Map<number, number>();
 
@@ -95,8 +110,12 @@ export class Lauf {
     if (this.fertig) return "ignoriert";
     if (this.begonnen == null) this.begonnen = jetzt;
     const erwartet = this.text[this.position] ?? "";
+    const wortAnfang = this.position === this.#wortAnfang(this.position);
+    if (istTrenner(erwartet) && istTrenner(zeichen) && !wortAnfang) {
+      const neu = this.#neuAusrichten(zeichen, this.position);
+      if (neu != null) return this.#abschliessen(neu, jetzt);
+    }
     if (zeichen === erwartet) return this.#setzen(zeichen, this.position, jetzt);
-    const wortAnfang = this.position === 0 || istTrenner(this.text[this.position - 1]);
     if (istTrenner(erwartet) && !istTrenner(zeichen) && !wortAnfang) {
       // A letter where the word is over: the next word's first letter means the space was left
       // out; any other is a letter too many, which waits in front of the space.
@@ -110,26 +129,28 @@ export class Lauf {
       if (wortAnfang) return this.#zuvielTippen(zeichen, erwartet);
       let ende = this.position;
       while (ende < this.text.length && !istTrenner(this.text[ende])) ende++;
-      if (ende < this.text.length) return this.#setzen(zeichen, ende, jetzt);
+      if (ende < this.text.length) {
+        const neu = this.#neuAusrichten(zeichen, ende);
+        if (neu != null) return this.#abschliessen(neu, jetzt);
+        return this.#setzen(zeichen, ende, jetzt);
+      }
     }
     return this.#setzen(zeichen, this.position, jetzt);
   }
 
-  /** Takes the last keystroke back, with every character it skipped; a finished run becomes unfinished again. */
+  /** Takes the last keystroke back, with everything it skipped or moved; a finished run becomes unfinished again. */
   rueck(): void {
     const schritt = this.#schritte.pop();
     if (schritt == null) return;
-    const letzte = this.anschlaege[this.anschlaege.length - 1];
-    if (letzte?.zuviel === true) {
-      this.anschlaege.pop();
-      const n = (this.#zuviel.get(this.position) ?? 1) - 1;
-      if (n > 0) this.#zuviel.set(this.position, n);
-      else this.#zuviel.delete(this.position);
-      return;
+    this.anschlaege.length = schritt.anschlaege;
+    this.anschlaege.push(...schritt.ersetzt);
+    this.#stellen.length = schritt.stellen;
+    this.#stellen.push(...schritt.ersetzteStellen);
+    this.position = schritt.position;
+    for (const [stelle, anzahl] of schritt.zuviel) {
+      if (anzahl > 0) this.#zuviel.set(stelle, anzahl);
+      else this.#zuviel.delete(stelle);
     }
-    this.anschlaege.length -= schritt;
-    this.#stellen.length -= schritt;
-    this.position -= schritt;
     this.beendet = null;
   }
 
@@ -144,34 +165,144 @@ export class Lauf {
     return (this.beendet ?? jetzt) - this.begonnen;
   }
 
+  // The first position of the word that position `i` belongs to (or that begins at `i`).
+  #wortAnfang(i: number): number {
+    let anfang = i;
+    while (anfang > 0 && !istTrenner(this.text[anfang - 1])) anfang--;
+    return anfang;
+  }
+
+  #schrittBeginnen(): Schritt {
+    return {
+      anschlaege: this.anschlaege.length,
+      ersetzt: [],
+      stellen: this.#stellen.length,
+      ersetzteStellen: [],
+      position: this.position,
+      zuviel: [],
+    };
+  }
+
+  #ausgelassen(i: number): Anschlag {
+    this.fehlerstellen.add(i);
+    return { zeichen: "", erwartet: this.text[i] ?? "", richtig: false, ausgelassen: true };
+  }
+
   // Books the keystroke at position `ziel`; the positions before it that it jumped over count as skipped.
   #setzen(zeichen: string, ziel: number, jetzt: number): TippErgebnis {
+    const schritt = this.#schrittBeginnen();
     for (let i = this.position; i < ziel; i++) {
-      const ausgelassen: Anschlag = { zeichen: "", erwartet: this.text[i] ?? "", richtig: false, ausgelassen: true };
+      const ausgelassen = this.#ausgelassen(i);
       this.#stellen.push(ausgelassen);
       this.anschlaege.push(ausgelassen);
-      this.fehlerstellen.add(i);
     }
     const erwartet = this.text[ziel] ?? "";
     const anschlag: Anschlag = { zeichen, erwartet, richtig: zeichen === erwartet };
     this.#stellen.push(anschlag);
     this.anschlaege.push(anschlag);
-    this.#schritte.push(ziel - this.position + 1);
     if (!anschlag.richtig) this.fehlerstellen.add(ziel);
     const gesprungen = ziel > this.position;
     this.position = ziel + 1;
+    this.#schritte.push(schritt);
+    const ergebnis = this.#abschliessen(schritt, jetzt);
+    return ergebnis === "richtig" && gesprungen ? "falsch" : ergebnis;
+  }
+
+  #zuvielTippen(zeichen: string, erwartet: string): TippErgebnis {
+    const schritt = this.#schrittBeginnen();
+    const vorher = this.#zuviel.get(this.position) ?? 0;
+    schritt.zuviel.push([this.position, vorher]);
+    this.anschlaege.push({ zeichen, erwartet, richtig: false, zuviel: true });
+    this.#zuviel.set(this.position, vorher + 1);
+    this.fehlerstellen.add(this.position);
+    this.#schritte.push(schritt);
+    return "falsch";
+  }
+
+  #abschliessen(schritt: Schritt, jetzt: number): TippErgebnis {
     if (this.fertig) {
       this.beendet = jetzt;
       return "fertig";
     }
-    return anschlag.richtig && !gesprungen ? "richtig" : "falsch";
+    const letzte = this.anschlaege[this.anschlaege.length - 1];
+    return letzte?.richtig === true && this.position === schritt.position + 1 ? "richtig" : "falsch";
   }
 
-  #zuvielTippen(zeichen: string, erwartet: string): TippErgebnis {
-    this.anschlaege.push({ zeichen, erwartet, richtig: false, zuviel: true });
-    this.#schritte.push(1);
-    this.#zuviel.set(this.position, (this.#zuviel.get(this.position) ?? 0) + 1);
-    this.fehlerstellen.add(this.position);
-    return "falsch";
+  // A space or Enter ends the word the run is in, at the text's separator `ende`. When the
+  // word typed is not that word but the next one, the word between was left out: it counts as
+  // skipped and the typed word stands on the next one. When it is the word before, typed a
+  // second time, it takes no place: its keys wait in front of the word. Anything else stays.
+  #neuAusrichten(zeichen: string, ende: number): Schritt | null {
+    const anfang = this.#wortAnfang(ende);
+    if (this.position <= anfang) return null;
+    const getippt = this.#getipptesWort(anfang, ende);
+    if (getippt === this.text.slice(anfang, ende)) return null;
+    let naechstesEnde = ende + 1;
+    while (naechstesEnde < this.text.length && !istTrenner(this.text[naechstesEnde])) naechstesEnde++;
+    if (naechstesEnde < this.text.length && getippt === this.text.slice(ende + 1, naechstesEnde)) {
+      return this.#umsetzen(anfang, ende, (schritt) => {
+        for (let i = anfang; i <= ende; i++) {
+          const ausgelassen = this.#ausgelassen(i);
+          this.#stellen.push(ausgelassen);
+          this.anschlaege.push(ausgelassen);
+        }
+        for (let i = ende + 1; i <= naechstesEnde; i++) {
+          const erwartet = this.text[i] ?? "";
+          const z = i < naechstesEnde ? erwartet : zeichen;
+          const anschlag: Anschlag = { zeichen: z, erwartet, richtig: z === erwartet };
+          if (!anschlag.richtig) this.fehlerstellen.add(i);
+          this.#stellen.push(anschlag);
+          this.anschlaege.push(anschlag);
+        }
+        this.position = naechstesEnde + 1;
+        return schritt;
+      });
+    }
+    const vorige = anfang - 1;
+    if (vorige > 0 && getippt === this.text.slice(this.#wortAnfang(vorige), vorige)) {
+      return this.#umsetzen(anfang, ende, (schritt) => {
+        const erwartet = this.text[anfang] ?? "";
+        for (const z of getippt + zeichen) this.anschlaege.push({ zeichen: z, erwartet, richtig: false, zuviel: true });
+        const vorher = this.#zuviel.get(anfang) ?? 0;
+        schritt.zuviel.push([anfang, vorher]);
+        this.#zuviel.set(anfang, vorher + getippt.length + 1);
+        this.fehlerstellen.add(anfang);
+        this.position = anfang;
+        return schritt;
+      });
+    }
+    return null;
+  }
+
+  // The characters struck for the word from `anfang`, in order: those on its positions and the
+  // keys too many waiting in front of its separator `ende`.
+  #getipptesWort(anfang: number, ende: number): string {
+    let wort = "";
+    for (let i = anfang; i < this.position; i++) wort += this.#stellen[i]?.zeichen ?? "";
+    if (this.position === ende) {
+      const zuviel = this.#zuviel.get(ende) ?? 0;
+      for (let i = this.anschlaege.length - zuviel; i < this.anschlaege.length; i++) wort += this.anschlaege[i]?.zeichen ?? "";
+    }
+    return wort;
+  }
+
+  // Takes the records of the word from `anfang` off the run, keeping them for the backspace,
+  // and lets `neu` put the word where it belongs.
+  #umsetzen(anfang: number, ende: number, neu: (schritt: Schritt) => Schritt): Schritt {
+    const erster = this.#stellen[anfang];
+    const ab = erster == null ? this.anschlaege.length : this.anschlaege.lastIndexOf(erster);
+    const schritt: Schritt = {
+      anschlaege: ab,
+      ersetzt: this.anschlaege.slice(ab),
+      stellen: anfang,
+      ersetzteStellen: this.#stellen.slice(anfang),
+      position: this.position,
+      zuviel: [[ende, this.#zuviel.get(ende) ?? 0]],
+    };
+    this.anschlaege.length = ab;
+    this.#stellen.length = anfang;
+    this.#zuviel.delete(ende);
+    this.#schritte.push(schritt);
+    return neu(schritt);
   }
 }
