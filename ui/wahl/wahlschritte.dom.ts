@@ -1,10 +1,10 @@
 // Choosing what is practised: stepping through and picking lessons, copy texts and own texts.
-import type { Vorlage } from "../copytest/index.js";
-import { LEKTIONEN, type Lektion } from "../lessons/index.js";
-import { ABSCHRIFTTEXT, LEKTION } from "../profiles/schluessel.js";
-import { schreiben } from "../profiles/speicher.js";
-import * as abschrift from "./abschriftmodus.dom.js";
-import type { Steuerung } from "./steuerung.dom.js";
+import type { Vorlage } from "../../copytest/index.js";
+import { LEKTIONEN, type Lektion } from "../../lessons/index.js";
+import { ABSCHRIFTTEXT, LEKTION } from "../../profiles/schluessel.js";
+import { schreiben } from "../../profiles/speicher.js";
+import * as abschrift from "../bereiche/abschrift.dom.js";
+import type { Steuerung } from "../bildschirm/steuerung.dom.js";
 
 /** Steps to the previous or next lesson; nothing at the ends. */
 export function lektionBlaettern(s: Steuerung, schritt: number): void {

@@ -1,7 +1,7 @@
 // The content of the start page: greeting, continue button, the path of lesson stations and
 // the two mode cards. Pure data; drawing it is the job of startseite.dom.ts.
-import { bildFuer } from "../companion/index.js";
-import { type Fortschritt, LEKTIONEN, type Lektion } from "../lessons/index.js";
+import { bildFuer } from "../../companion/index.js";
+import { type Fortschritt, LEKTIONEN, type Lektion } from "../../lessons/index.js";
 
 /** The marks of the lessons that introduce no keys of their own; the others show their place. */
 export const STATIONSMARKEN: Readonly<Record<string, string>> = Object.freeze({

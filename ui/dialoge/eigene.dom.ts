@@ -1,7 +1,7 @@
 // The own-text dialog: paste a text or load a text file, see at once what cleaning makes of it,
 // save it as an own text and practise it; the saved texts can be practised or deleted.
-import { bereinigen, type EigeneTexte, titelFuer } from "../copytest/index.js";
-import { el, element } from "../profiles/el.dom.js";
+import { bereinigen, type EigeneTexte, titelFuer } from "../../copytest/index.js";
+import { el, element } from "../../profiles/el.dom.js";
 import { HOECHSTLAENGE, hinweisFuer, KEINE_TEXTDATEI, loeschFrage, zuLangText } from "./eigenehinweise.js";
 
 export { HOECHSTLAENGE } from "./eigenehinweise.js";

@@ -1,5 +1,5 @@
 // The line under the sheet, built from text and the few markup pieces its fixed texts carry.
-import { el } from "../profiles/el.dom.js";
+import { el } from "../../profiles/el.dom.js";
 
 /** A piece of the line: plain text, a key name or a bold word. */
 export type Teil = string | { kbd: string } | { b: string };

@@ -1,5 +1,5 @@
 // The button that shows or hides the on-screen keyboard for the current mode.
-import { element } from "../profiles/el.dom.js";
+import { element } from "../../profiles/el.dom.js";
 
 /** The toggle after "knopf-leeren", the keyboard field and the body class it switches. */
 export class Tastaturschalter {

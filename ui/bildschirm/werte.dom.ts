@@ -1,5 +1,5 @@
 // The four live measure tiles above the sheet.
-import { element } from "../profiles/el.dom.js";
+import { element } from "../../profiles/el.dom.js";
 
 /** One tile's value and label. */
 export type Kachel = readonly [wert: string, name: string];

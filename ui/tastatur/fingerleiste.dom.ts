@@ -1,10 +1,10 @@
 // The finger bar beside the keyboard: one column per finger showing either the share of
 // right keystrokes or the relative speed, with weak fingers in red.
 
-import { FINGER_NAMEN, FINGER_REIHENFOLGE, type Finger } from "../core/finger.js";
-import type { Statistik } from "../core/statistik.js";
-import { TEMPO_MINDESTANZAHL, type Tempo } from "../core/tempo.js";
-import { el } from "../profiles/el.dom.js";
+import { FINGER_NAMEN, FINGER_REIHENFOLGE, type Finger } from "../../core/finger.js";
+import type { Statistik } from "../../core/statistik.js";
+import { TEMPO_MINDESTANZAHL, type Tempo } from "../../core/tempo.js";
+import { el } from "../../profiles/el.dom.js";
 
 /** The short label under each column of the finger bar. */
 export const FINGER_KURZNAMEN: Readonly<Record<Finger, string>> = Object.freeze({

@@ -1,17 +1,12 @@
 // The practice screen, loaded once the child's storage is active: its styles, the controller and
 // the views and dialogs around it.
-import "./buehne.css";
-import "./tastatur.css";
-import "./dialoge.css";
-import "./groessen.css";
-import "./startseite.css";
-import "./software.css";
-import { imHost } from "../profiles/host.js";
-import { EinstellungsDialog } from "../settings/index.dom.js";
-import { EigenerTextDialog } from "./eigene.dom.js";
-import { Eingabe } from "./eingabe.dom.js";
+import "../stil/index.js";
+import { imHost } from "../../profiles/host.js";
+import { EinstellungsDialog } from "../../settings/index.dom.js";
+import { EigenerTextDialog } from "../dialoge/eigene.dom.js";
+import { Eingabe } from "../blatt/eingabe.dom.js";
 import { Steuerung } from "./steuerung.dom.js";
-import { ZahlenLoeschenDialog } from "./zahlenloeschen.dom.js";
+import { ZahlenLoeschenDialog } from "../dialoge/zahlenloeschen.dom.js";
 
 /** Builds the practice screen and shows the start page. */
 export function bildschirmZeigen(): Steuerung {

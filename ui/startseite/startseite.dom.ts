@@ -1,6 +1,6 @@
 // Draws the start page: the greeting with the monster and the continue button, the path of
 // lesson stations, and the two mode cards.
-import { el } from "../profiles/el.dom.js";
+import { el } from "../../profiles/el.dom.js";
 import { blattBild, tastaturBild } from "./modusbilder.dom.js";
 import type { Modus, Stand, Startseite, Station } from "./startseite.js";
 

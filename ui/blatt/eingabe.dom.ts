@@ -1,7 +1,7 @@
 // Keyboard input of the practice screen: every character arrives through one hidden text field
 // that never keeps what is typed. It also keeps the focus on that field on desktops, forwards
 // the Escape key, hints at Caps Lock and turns a touch screen's virtual keyboard away.
-import { KEINE_TASTATUR } from "../companion/index.js";
+import { KEINE_TASTATUR } from "../../companion/index.js";
 import { Zusammensetzung } from "./eingabetyp.js";
 
 /** What the hidden input calls on the screen controller. */

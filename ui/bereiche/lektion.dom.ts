@@ -1,10 +1,10 @@
 // Lesson mode: pieces of a series, their keystrokes, and the evaluation of a series.
-import { geschafftRueckmeldung, laufRueckmeldung } from "../companion/index.dom.js";
-import { Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "../core/index.js";
-import { LEKTIONEN, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../lessons/index.js";
+import { geschafftRueckmeldung, laufRueckmeldung } from "../../companion/index.dom.js";
+import { Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "../../core/index.js";
+import { LEKTIONEN, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
 import { MINDEST_ANSCHLAEGE, STUECKE_JE_RUNDE, rundenstand } from "./runde.js";
-import type { Steuerung } from "./steuerung.dom.js";
-import type { Kachel } from "./werte.dom.js";
+import type { Steuerung } from "../bildschirm/steuerung.dom.js";
+import type { Kachel } from "../bildschirm/werte.dom.js";
 
 /** The text of the next lesson piece. */
 export function stueckText(s: Steuerung): string {

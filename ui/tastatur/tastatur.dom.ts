@@ -1,9 +1,9 @@
 // The on-screen keyboard: the German layout coloured by finger, the next key and its shift
 // key lit, and a short flash on every keystroke.
 
-import { FINGER_NAMEN, type Finger } from "../core/finger.js";
-import { type Taste, TASTENREIHEN, tasteFuer } from "../core/tastatur.js";
-import { el } from "../profiles/el.dom.js";
+import { FINGER_NAMEN, type Finger } from "../../core/finger.js";
+import { type Taste, TASTENREIHEN, tasteFuer } from "../../core/tastatur.js";
+import { el } from "../../profiles/el.dom.js";
 
 // The finger bar sits beside the keyboard and is drawn from here too.
 export { FINGER_KURZNAMEN, type FingerAnsicht, fingerleisteZeichnen } from "./fingerleiste.dom.js";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { Lauf } from "../core/index.js";
+import { Lauf } from "../../core/index.js";
 import { Lektionsrunde, rundenstand } from "./runde.js";
 
 function getippt(text: string, eingabe: string): Lauf {

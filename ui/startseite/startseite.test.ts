@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { Fortschritt, LEKTIONEN, type Lektion } from "../lessons/index.js";
+import { Fortschritt, LEKTIONEN, type Lektion } from "../../lessons/index.js";
 import { type Oeffnen, startseiteFuer } from "./startseite.js";
 
 function lektion(platz: number): Lektion {

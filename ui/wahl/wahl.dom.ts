@@ -1,8 +1,8 @@
 // The choice row under the sheet and the choice dialog with all lessons or all copy texts.
-import { ganzzahlText } from "../core/index.js";
-import type { Vorlage } from "../copytest/index.js";
-import { LEKTIONEN, type Fortschritt, type Lektion, type Lektionsziele, zielFuer } from "../lessons/index.js";
-import { el, element } from "../profiles/el.dom.js";
+import { ganzzahlText } from "../../core/index.js";
+import type { Vorlage } from "../../copytest/index.js";
+import { LEKTIONEN, type Fortschritt, type Lektion, type Lektionsziele, zielFuer } from "../../lessons/index.js";
+import { el, element } from "../../profiles/el.dom.js";
 
 /** What the choice row reads from the screen and what its buttons ask of it. */
 export interface WahlQuelle {

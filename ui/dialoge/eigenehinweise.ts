@@ -1,5 +1,5 @@
 // The texts of the own-text dialog: the live count, the warnings and the delete question.
-import { bereinigen } from "../copytest/index.js";
+import { bereinigen } from "../../copytest/index.js";
 
 /** The longest own text, in characters after cleaning, that is saved. */
 export const HOECHSTLAENGE = 50000;

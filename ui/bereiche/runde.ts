@@ -1,5 +1,5 @@
 // The lesson series: the pieces evaluated together, and the measures over them.
-import type { Lauf } from "../core/index.js";
+import type { Lauf } from "../../core/index.js";
 
 /** Keystrokes a finished piece needs to count as a run of its lesson, and a series to be booked. */
 export const MINDEST_ANSCHLAEGE = 30;

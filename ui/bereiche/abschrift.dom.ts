@@ -1,9 +1,9 @@
 // The copy-text test on the screen: prepare, start, type, and the end by time or by abort.
-import { Lauf, minutenText } from "../core/index.js";
-import { abschriftErgebnis, bewerten, fehlerprozentText, verlaengern } from "../copytest/index.js";
-import { anschlagBuchen } from "./lektionsmodus.dom.js";
-import type { Steuerung } from "./steuerung.dom.js";
-import type { Kachel } from "./werte.dom.js";
+import { Lauf, minutenText } from "../../core/index.js";
+import { abschriftErgebnis, bewerten, fehlerprozentText, verlaengern } from "../../copytest/index.js";
+import { anschlagBuchen } from "./lektion.dom.js";
+import type { Steuerung } from "../bildschirm/steuerung.dom.js";
+import type { Kachel } from "../bildschirm/werte.dom.js";
 
 function dauerMs(s: Steuerung): number {
   return s.einstellungen.abschrift.dauerMinuten * 60000;

@@ -1,8 +1,8 @@
 // Free practice: an empty sheet whose keystrokes feed the tempo statistics only.
-import { freiRueckmeldung } from "../companion/index.dom.js";
-import { ganzzahlText, messwerte, minutenText } from "../core/index.js";
-import type { Steuerung } from "./steuerung.dom.js";
-import type { Kachel } from "./werte.dom.js";
+import { freiRueckmeldung } from "../../companion/index.dom.js";
+import { ganzzahlText, messwerte, minutenText } from "../../core/index.js";
+import type { Steuerung } from "../bildschirm/steuerung.dom.js";
+import type { Kachel } from "../bildschirm/werte.dom.js";
 
 /** Clears the sheet for free practice and shows its line. */
 export function vorbereiten(s: Steuerung): void {

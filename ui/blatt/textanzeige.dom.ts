@@ -5,8 +5,8 @@
 // position, and reads the lines' geometry only when the current character may have moved
 // to another line, and then before it writes anything.
 
-import type { Lauf } from "../core/lauf.js";
-import { el } from "../profiles/el.dom.js";
+import type { Lauf } from "../../core/lauf.js";
+import { el } from "../../profiles/el.dom.js";
 import {
   type FensterLage,
   fensterEnde,

@@ -1,10 +1,10 @@
 // What the practice screen remembers in the child's storage as plain text: the area, the lesson,
 // the copy text and the speed record.
-import { ganzzahlText } from "../core/index.js";
-import { type EigeneTexte, type Vorlage, vorlageFuer } from "../copytest/index.js";
-import { type Fortschritt, LEKTIONEN, type Lektion, lektionFuer } from "../lessons/index.js";
-import { ABSCHRIFTTEXT, LEKTION, MODUS, REKORD_APM } from "../profiles/schluessel.js";
-import { lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { ganzzahlText } from "../../core/index.js";
+import { type EigeneTexte, type Vorlage, vorlageFuer } from "../../copytest/index.js";
+import { type Fortschritt, LEKTIONEN, type Lektion, lektionFuer } from "../../lessons/index.js";
+import { ABSCHRIFTTEXT, LEKTION, MODUS, REKORD_APM } from "../../profiles/schluessel.js";
+import { lesen, schreiben, type Speicher } from "../../profiles/speicher.js";
 
 /** The three practice areas. */
 export type Modus = "frei" | "lektion" | "abschrift";

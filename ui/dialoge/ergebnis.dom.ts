@@ -1,6 +1,6 @@
 // The result dialog after an evaluated run or a copy.
-import { el, element } from "../profiles/el.dom.js";
-import type { Kachel } from "./werte.dom.js";
+import { el, element } from "../../profiles/el.dom.js";
+import type { Kachel } from "../bildschirm/werte.dom.js";
 
 /** How long keys typed on after a result cannot close it by accident. */
 export const ERGEBNIS_SPERRE_MS = 1000;

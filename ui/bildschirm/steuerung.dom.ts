@@ -8,30 +8,30 @@ import {
   spruchZurStufe,
   wachstumSatz,
   zurNaechstenStufe,
-} from "../companion/index.dom.js";
-import { FreiesBlatt, Lauf, Statistik, Tempo } from "../core/index.js";
-import { EigeneTexte, alleVorlagen, type Vorlage } from "../copytest/index.js";
-import { Fortschritt, LEKTIONEN, type Lektion, type Lektionsziele } from "../lessons/index.js";
-import { element } from "../profiles/el.dom.js";
-import { LEKTION, MODUS } from "../profiles/schluessel.js";
-import { aktiverSpeicher, schreiben, type Speicher } from "../profiles/speicher.js";
-import { Einstellungen, schriftFuer } from "../settings/index.js";
-import * as abschrift from "./abschriftmodus.dom.js";
-import { Ergebnisdialog } from "./ergebnis.dom.js";
-import * as frei from "./freimodus.dom.js";
-import { Blattfuss, type Teil } from "./fuss.dom.js";
+} from "../../companion/index.dom.js";
+import { FreiesBlatt, Lauf, Statistik, Tempo } from "../../core/index.js";
+import { EigeneTexte, alleVorlagen, type Vorlage } from "../../copytest/index.js";
+import { Fortschritt, LEKTIONEN, type Lektion, type Lektionsziele } from "../../lessons/index.js";
+import { element } from "../../profiles/el.dom.js";
+import { LEKTION, MODUS } from "../../profiles/schluessel.js";
+import { aktiverSpeicher, schreiben, type Speicher } from "../../profiles/speicher.js";
+import { Einstellungen, schriftFuer } from "../../settings/index.js";
+import * as abschrift from "../bereiche/abschrift.dom.js";
+import { Ergebnisdialog } from "../dialoge/ergebnis.dom.js";
+import * as frei from "../bereiche/frei.dom.js";
+import { Blattfuss, type Teil } from "../blatt/fuss.dom.js";
 import { type Modus, gemerkteLektion, gemerkteVorlage, gemerkterModus, istModus, rekordLesen, rekordSchreiben } from "./gemerkt.js";
-import * as lektion from "./lektionsmodus.dom.js";
+import * as lektion from "../bereiche/lektion.dom.js";
 import { Mumpelecke } from "./mumpelecke.dom.js";
-import { Lektionsrunde } from "./runde.js";
-import { startseiteBauen } from "./startseite.dom.js";
-import { type Oeffnen, startseiteFuer } from "./startseite.js";
+import { Lektionsrunde } from "../bereiche/runde.js";
+import { startseiteBauen } from "../startseite/startseite.dom.js";
+import { type Oeffnen, startseiteFuer } from "../startseite/startseite.js";
 import { Takt } from "./takt.js";
-import { Bildschirmtastatur, type FingerAnsicht, fingerleisteZeichnen } from "./tastatur.dom.js";
-import { Tastaturschalter } from "./tastaturschalter.dom.js";
-import { Textanzeige } from "./textanzeige.dom.js";
-import { type WahlQuelle, alleZeigen, wahlZeileBauen } from "./wahl.dom.js";
-import * as wahl from "./wahlschritte.dom.js";
+import { Bildschirmtastatur, type FingerAnsicht, fingerleisteZeichnen } from "../tastatur/tastatur.dom.js";
+import { Tastaturschalter } from "../tastatur/tastaturschalter.dom.js";
+import { Textanzeige } from "../blatt/textanzeige.dom.js";
+import { type WahlQuelle, alleZeigen, wahlZeileBauen } from "../wahl/wahl.dom.js";
+import * as wahl from "../wahl/wahlschritte.dom.js";
 import { type Kachel, Messkacheln } from "./werte.dom.js";
 
 /** Interval of the tick that refreshes the live measures and ends a copy. */

@@ -1,5 +1,5 @@
 // The monster's corner: the speech bubble, the monster button with its picture and the growth bar.
-import { element } from "../profiles/el.dom.js";
+import { element } from "../../profiles/el.dom.js";
 
 /** What the growth display shows. */
 export interface Wachstumsbild {

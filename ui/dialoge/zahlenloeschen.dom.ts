@@ -1,11 +1,11 @@
 // The question before all practice numbers of the active child are deleted, and the deleting.
-import { Wachstum } from "../companion/index.js";
-import { Statistik, Tempo } from "../core/index.js";
-import { Fortschritt } from "../lessons/index.js";
-import { element } from "../profiles/el.dom.js";
-import { seiteNeuLaden } from "../profiles/neuladen.dom.js";
-import { REKORD_APM } from "../profiles/schluessel.js";
-import { aktiverSpeicher, entfernen } from "../profiles/speicher.js";
+import { Wachstum } from "../../companion/index.js";
+import { Statistik, Tempo } from "../../core/index.js";
+import { Fortschritt } from "../../lessons/index.js";
+import { element } from "../../profiles/el.dom.js";
+import { seiteNeuLaden } from "../../profiles/neuladen.dom.js";
+import { REKORD_APM } from "../../profiles/schluessel.js";
+import { aktiverSpeicher, entfernen } from "../../profiles/speicher.js";
 
 /** Options of the delete-numbers dialog. */
 export interface ZahlenLoeschenOptionen {
