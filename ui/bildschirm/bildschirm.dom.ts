@@ -3,10 +3,9 @@
 import "../stil/index.js";
 import { imHost } from "../../profiles/host.js";
 import { EinstellungsDialog } from "../../settings/index.dom.js";
-import { EigenerTextDialog } from "../dialoge/eigene.dom.js";
-import { Eingabe } from "../blatt/eingabe.dom.js";
+import { Eingabe } from "../blatt/index.dom.js";
+import { EigenerTextDialog, ZahlenLoeschenDialog } from "../dialoge/index.dom.js";
 import { Steuerung } from "./steuerung.dom.js";
-import { ZahlenLoeschenDialog } from "../dialoge/zahlenloeschen.dom.js";
 
 /** Builds the practice screen and shows the start page. */
 export function bildschirmZeigen(): Steuerung {
@@ -25,7 +24,7 @@ export function bildschirmZeigen(): Steuerung {
     {
       eigeneTexte: steuerung.eigeneTexte,
       eigenenTextUeben: (id) => steuerung.eigenenTextUeben(id),
-      wahlZeileBauen: () => steuerung.wahlZeileBauen(),
+      wahlZeileBauen: () => steuerung.auswahl.zeileBauen(),
       eingabeFokussieren: () => steuerung.eingabeFokussieren(),
     },
     { imHost: imHost() },

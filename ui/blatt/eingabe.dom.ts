@@ -2,6 +2,7 @@
 // that never keeps what is typed. It also keeps the focus on that field on desktops, forwards
 // the Escape key, hints at Caps Lock and turns a touch screen's virtual keyboard away.
 import { KEINE_TASTATUR } from "../../companion/index.js";
+import { element } from "../../profiles/el.dom.js";
 import { Zusammensetzung } from "./eingabetyp.js";
 
 /** What the hidden input calls on the screen controller. */
@@ -64,11 +65,7 @@ export class Eingabe {
     private readonly fenster: Window = window,
   ) {
     const dokument = fenster.document;
-    const finden = <T extends HTMLElement>(id: string): T => {
-      const gefunden = dokument.getElementById(id);
-      if (gefunden == null) throw new Error("Element fehlt: " + id);
-      return gefunden as T;
-    };
+    const finden = <T extends HTMLElement>(id: string): T => element<T>(id, dokument);
     this.feld = finden<HTMLTextAreaElement>("eingabe");
     const blatt = finden("blatt");
     this.startseite = finden("startseite");

@@ -1,6 +1,6 @@
 // The result dialog after an evaluated run or a copy.
-import { el, element } from "../../profiles/el.dom.js";
-import type { Kachel } from "../bildschirm/werte.dom.js";
+import { el, element, gefunden } from "../../profiles/el.dom.js";
+import type { Kachel } from "../blatt/werte.dom.js";
 
 /** How long keys typed on after a result cannot close it by accident. */
 export const ERGEBNIS_SPERRE_MS = 1000;
@@ -17,9 +17,7 @@ export class Ergebnisdialog {
 
   /** Calls `geschlossen` whenever the dialog closes. */
   constructor(geschlossen: () => void) {
-    const knopf = this.dialog.querySelector<HTMLButtonElement>('button[value="weiter"]');
-    if (knopf == null) throw new Error("Element fehlt: dialog-ergebnis weiter");
-    this.knopf = knopf;
+    this.knopf = gefunden(this.dialog.querySelector<HTMLButtonElement>('button[value="weiter"]'), "dialog-ergebnis weiter");
     // The dialog itself takes the focus, so the space or Enter a child was about to type when
     // a copy ran out does not close the result unread.
     this.dialog.tabIndex = -1;

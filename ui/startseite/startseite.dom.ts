@@ -2,7 +2,7 @@
 // lesson stations, and the two mode cards.
 import { el } from "../../profiles/el.dom.js";
 import { blattBild, tastaturBild } from "./modusbilder.dom.js";
-import type { Modus, Stand, Startseite, Station } from "./startseite.js";
+import type { Moduskarte, Stand, Startseite, Station } from "./startseite.js";
 
 /** How a screen reader hears a station's state after its name. */
 export const STAND_TEXTE: Readonly<Record<Stand, string>> = Object.freeze({
@@ -73,7 +73,7 @@ function karteBauen(seite: Startseite): HTMLElement {
   );
 }
 
-function modusBauen(modus: Modus): HTMLButtonElement {
+function modusBauen(modus: Moduskarte): HTMLButtonElement {
   const bild = modus.bild === "tastatur" ? tastaturBild("start-modus-bild") : blattBild("start-modus-bild");
   return knopf(
     "start-modus",

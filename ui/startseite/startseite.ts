@@ -27,7 +27,7 @@ export interface Station {
 }
 
 /** One of the two cards that open free practice and the copy-text test. */
-export interface Modus {
+export interface Moduskarte {
   /** The card's bold title. */
   titel: string;
   /** The line under the title. */
@@ -53,7 +53,7 @@ export interface Startseite {
   /** One station per lesson, in catalog order. */
   stationen: Station[];
   /** The two mode cards: free practice, then the copy-text test. */
-  modi: Modus[];
+  modi: Moduskarte[];
 }
 
 /** Opens an area of the practice screen, with a lesson for lesson mode. */

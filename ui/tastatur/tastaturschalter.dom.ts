@@ -1,5 +1,5 @@
 // The button that shows or hides the on-screen keyboard for the current mode.
-import { element } from "../../profiles/el.dom.js";
+import { element, gefunden } from "../../profiles/el.dom.js";
 
 /** The toggle after "knopf-leeren", the keyboard field and the body class it switches. */
 export class Tastaturschalter {
@@ -8,9 +8,7 @@ export class Tastaturschalter {
 
   /** Creates the button right after "knopf-leeren"; a click calls `umschalten`. */
   constructor(umschalten: () => void) {
-    const feld = document.querySelector<HTMLElement>(".tastatur-feld");
-    if (feld == null) throw new Error("Element fehlt: tastatur-feld");
-    this.feld = feld;
+    this.feld = gefunden(document.querySelector<HTMLElement>(".tastatur-feld"), "tastatur-feld");
     this.knopf.type = "button";
     this.knopf.className = "tastatur-schalter";
     this.knopf.addEventListener("click", umschalten);

@@ -5,14 +5,7 @@ import { type EigeneTexte, type Vorlage, vorlageFuer } from "../../copytest/inde
 import { type Fortschritt, LEKTIONEN, type Lektion, lektionFuer } from "../../lessons/index.js";
 import { ABSCHRIFTTEXT, LEKTION, MODUS, REKORD_APM } from "../../profiles/schluessel.js";
 import { lesen, schreiben, type Speicher } from "../../profiles/speicher.js";
-
-/** The three practice areas. */
-export type Modus = "frei" | "lektion" | "abschrift";
-
-/** The value names an area. */
-export function istModus(wert: string | null | undefined): wert is Modus {
-  return wert === "frei" || wert === "lektion" || wert === "abschrift";
-}
+import { type Modus, istModus } from "./bereich.js";
 
 /** The remembered area; anything else means free practice. */
 export function gemerkterModus(speicher: Speicher): Modus {
