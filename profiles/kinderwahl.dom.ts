@@ -4,7 +4,7 @@ import { el, element } from "./el.dom.js";
 import { NAME_LAENGE, type Kind, type Kinderliste } from "./kind.js";
 import { kindBild } from "./kindbild.js";
 import { loeschenBestaetigen } from "./loeschen.dom.js";
-import { seiteNeuLaden } from "./neuladen.dom.js";
+import { seiteNeuLaden } from "./verlassen.dom.js";
 import { AKTIVES_KIND } from "./schluessel.js";
 import { entfernen, lesen } from "./speicher.js";
 import { sitzung } from "./sitzung.dom.js";

@@ -7,10 +7,10 @@ import { dateiAblageOeffnen } from "./dateiablage.dom.js";
 import { imHost } from "./host.js";
 import { Kinderliste, type Kind } from "./kind.js";
 import { kinderWaehlen } from "./kinderwahl.dom.js";
-import { seiteNeuLaden } from "./neuladen.dom.js";
+import { seiteNeuLaden, verlassenVorbereiten } from "./verlassen.dom.js";
 import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "./schluessel.js";
 import { sitzung } from "./sitzung.dom.js";
-import { aktiverSpeicherSetzen, entfernen, lesen, schreiben, wegschreibenAbwarten } from "./speicher.js";
+import { aktiverSpeicherSetzen, entfernen, lesen, schreiben } from "./speicher.js";
 
 declare global {
   /** Called by the host before it closes the window; resolves once pending changes are saved. */
@@ -60,7 +60,7 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   // Data from before profiles goes only to the very first child, created right now.
   if (neu && liste.kinder.length === 1 && altdatenVorhanden()) await altdatenSichernUndUebernehmen(speicher);
   aktiverSpeicherSetzen(speicher);
-  if (imHost()) globalThis.klackerloVorDemSchliessen = () => wegschreibenAbwarten(speicher);
+  if (imHost()) globalThis.klackerloVorDemSchliessen = () => verlassenVorbereiten(speicher);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);
 
   document.getElementById("kinderwahl")?.setAttribute("hidden", "");

@@ -348,7 +348,8 @@ describe("own-text dialog", () => {
     expect(await seite.locator("#eigener-warnung").isHidden()).toBe(true);
     await seite.locator("#eigener-nehmen").click();
 
-    expect(await eigeneTexte(seite)).toEqual([{ id: "eigen-1", titel: "Mein Text", text: "Öl ist\nzäh" }]);
+    // The dialog's close event, which takes the text, comes in a task after the click.
+    await expect.poll(() => eigeneTexte(seite)).toEqual([{ id: "eigen-1", titel: "Mein Text", text: "Öl ist\nzäh" }]);
     expect(await blatt(seite)).toBe("Öl ist\nzäh");
     expect(await seite.textContent("#saetze")).toContain("Eigener Text");
     expect(await fokus(seite)).toBe("eingabe");

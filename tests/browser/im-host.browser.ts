@@ -69,6 +69,24 @@ describe("inside the host", () => {
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
   });
 
+  it("keeps the keystrokes of an unfinished lesson piece when switching child", async () => {
+    const dienst = new NachgebildeterDienst();
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    await anlegen(seite, "Lea");
+    await bildschirmFuer(seite, "Lea");
+    await seite.locator('.rubrik[data-modus="lektion"]').click();
+    const text = await seite.evaluate(() => [...document.querySelectorAll("#zeilen .z")].map((z) => z.textContent).join(""));
+    await seite.keyboard.type(text.slice(0, 12));
+    dienst.verzoegerung = 40;
+    await Promise.all([seite.waitForEvent("load"), wechseln(seite)]);
+    await seite.locator("#kinderwahl").waitFor({ state: "visible" });
+    const datei = dienst.datei(`kind-${kindId(dienst)}.json`) ?? {};
+    const statistik = JSON.parse(String(datei["klackerlo:statistik:v1"] ?? "{}")) as { zeichen?: Record<string, { gesamt: number }> };
+    const anschlaege = Object.values(statistik.zeichen ?? {}).reduce((summe, z) => summe + z.gesamt, 0);
+    expect(anschlaege).toBe(12);
+    expect(datei["klackerlo:tempo:v1"]).toBeDefined();
+  });
+
   it("saves taken-over data in the child's file at once, then clears it from local storage", async () => {
     const dienst = new NachgebildeterDienst();
     const seite = await h.oeffnen({ lokal: ALT, kontext: (k) => dienst.einbauen(k) });

@@ -35,7 +35,7 @@ export class AbschriftBereich implements Bereich {
   /** Makes a copy text current and remembers it; the caller prepares the copy. */
   vorlageSetzen(vorlage: Vorlage): void {
     this.aktuell = vorlage;
-    this.k.ablegen((speicher) => schreiben(speicher, ABSCHRIFTTEXT, vorlage.id));
+    this.k.sichern((speicher) => schreiben(speicher, ABSCHRIFTTEXT, vorlage.id));
   }
 
   private dauerMs(): number {
@@ -140,7 +140,7 @@ export class AbschriftBereich implements Bereich {
     const vergangen = this.vergangenMs();
     this.laeuftJetzt = false;
     k.taktStoppen();
-    k.sichern();
+    k.statistikSichern();
     k.fingerleisteZeigen();
     const regeln = k.einstellungen().abschrift;
     const ergebnis = abschriftErgebnis(bewerten(this.lauf.anschlaege, vergangen, regeln), regeln, abgebrochen ? vergangen : null);

@@ -53,9 +53,9 @@ export interface BereichKontext {
   /** Reads from the child's storage. */
   lesen<T>(laden: (speicher: Speicher) => T): T;
   /** Writes into the child's storage, unless the numbers were deleted. */
-  ablegen(schreiben: (speicher: Speicher) => void): void;
-  /** Saves the statistics of every keystroke so far. */
-  sichern(): void;
+  sichern(schreiben: (speicher: Speicher) => void): void;
+  /** Saves the error and tempo statistics of every keystroke so far. */
+  statistikSichern(): void;
   fussSetzen(...teile: Teil[]): void;
   /** The label of the main button under the sheet. */
   hauptknopfText(text: string): void;

@@ -75,7 +75,7 @@ export class FreiBereich implements Bereich {
   private auswerten(): void {
     const k = this.k;
     k.taktStoppen();
-    k.sichern();
+    k.statistikSichern();
     k.fingerleisteZeigen();
     const stand = this.blatt.stand(k.jetzt());
     if (stand.anschlaege === 0) return;

@@ -60,7 +60,7 @@ export class LektionsBereich implements Bereich {
   lektionSetzen(lektion: Lektion): void {
     this.aktuell = lektion;
     this.eigen = null;
-    this.k.ablegen((speicher) => schreiben(speicher, LEKTION, lektion.id));
+    this.k.sichern((speicher) => schreiben(speicher, LEKTION, lektion.id));
   }
 
   /** Practises an own text instead of the lesson's pieces. */
@@ -135,10 +135,10 @@ export class LektionsBereich implements Bereich {
     if (ergebnis !== "fertig") return;
 
     this.runde.stueckDazu(this.lauf);
-    k.ablegen((speicher) => k.statistik.speichern(speicher));
+    k.sichern((speicher) => k.statistik.speichern(speicher));
     if (this.lauf.anschlaege.length >= MINDEST_ANSCHLAEGE) {
       k.fortschritt.durchgang(this.aktuell);
-      k.ablegen((speicher) => k.fortschritt.speichern(speicher));
+      k.sichern((speicher) => k.fortschritt.speichern(speicher));
       k.wachstumZeigen();
     }
     k.fingerleisteZeigen();
@@ -183,7 +183,7 @@ export class LektionsBereich implements Bereich {
   private auswerten(): void {
     const k = this.k;
     k.taktStoppen();
-    k.sichern();
+    k.statistikSichern();
     k.fingerleisteZeigen();
     const stand = rundenstand(this.runde, this.lauf, k.jetzt());
     if (stand.anschlaege === 0) return;
@@ -195,13 +195,13 @@ export class LektionsBereich implements Bereich {
     if (gebucht) {
       const mitZiel = { ...this.aktuell, ziel: zielFuer(this.aktuell, k.einstellungen().lektionsziele) };
       geschafft = k.fortschritt.buchen(mitZiel, werte.apm, werte.genauigkeit, offenesStueck);
-      k.ablegen((speicher) => k.fortschritt.speichern(speicher));
+      k.sichern((speicher) => k.fortschritt.speichern(speicher));
       k.wachstumZeigen();
     }
     const zeile = geschafft
       ? geschafftRueckmeldung(this.aktuell, werte, k.zufall)
       : laufRueckmeldung(werte, k.statistik.schwaechen(), rekord, k.zufall);
-    if (gebucht && (rekord == null || werte.apm > rekord)) k.ablegen((speicher) => rekordSchreiben(speicher, werte.apm));
+    if (gebucht && (rekord == null || werte.apm > rekord)) k.sichern((speicher) => rekordSchreiben(speicher, werte.apm));
     const titel = geschafft ? "Geschafft!" : "Lektion: " + this.aktuell.name;
     k.ergebnisZeigen(
       [

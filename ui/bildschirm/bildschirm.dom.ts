@@ -2,6 +2,7 @@
 // the views and dialogs around it.
 import "../stil/index.js";
 import { imHost } from "../../profiles/host.js";
+import { vorDemVerlassen } from "../../profiles/verlassen.dom.js";
 import { EinstellungsDialog } from "../../settings/index.dom.js";
 import { Eingabe } from "../blatt/index.dom.js";
 import { EigenerTextDialog, ZahlenLoeschenDialog } from "../dialoge/index.dom.js";
@@ -41,21 +42,9 @@ export function bildschirmZeigen(): Steuerung {
     zahlenLoeschen: () => loeschen.oeffnen(),
   });
 
-  // Keystrokes booked since the last saving point are saved when the window or page goes away.
-  // These listeners run before the storage's own, which then writes them out at once.
-  const vorher = globalThis.klackerloVorDemSchliessen;
-  globalThis.klackerloVorDemSchliessen = async () => {
-    steuerung.offenesSichern();
-    await vorher?.();
-  };
-  window.addEventListener("pagehide", () => steuerung.offenesSichern(), { capture: true });
-  document.addEventListener(
-    "visibilitychange",
-    () => {
-      if (document.visibilityState === "hidden") steuerung.offenesSichern();
-    },
-    { capture: true },
-  );
+  // Keystrokes booked since the last saving point are saved whenever the page goes: the window
+  // closes, the page reloads (switching child, deleting numbers) or is hidden.
+  vorDemVerlassen(() => steuerung.offenesSichern());
 
   steuerung.begruessen();
   return steuerung;

@@ -170,8 +170,8 @@ export class Steuerung {
       tastatur: this.tastatur,
       einstellungen: () => this.einstellungenJetzt,
       lesen: (laden) => laden(this.speicher),
-      ablegen: (schreibe) => this.ablegen(schreibe),
-      sichern: () => this.sichern(),
+      sichern: (schreibe) => this.sichern(schreibe),
+      statistikSichern: () => this.statistikSichern(),
       fussSetzen: (...teile) => this.blattfuss.setzen(teile),
       hauptknopfText: (text) => (this.knopfFertig.textContent = text),
       taktStarten: () => this.takt.starten(),
@@ -236,15 +236,18 @@ export class Steuerung {
 
   // ——— Saving ———
 
-  /** Writes into the child's storage, unless the numbers were deleted. */
-  private ablegen(schreibe: (speicher: Speicher) => void): void {
+  /**
+   * Every write of the records in memory goes through here: once the numbers were deleted,
+   * nothing is written back any more.
+   */
+  private sichern(schreibe: (speicher: Speicher) => void): void {
     if (!this.verworfen) schreibe(this.speicher);
   }
 
-  /** Saves the statistics of every keystroke so far; also before the page goes away. */
-  sichern(): void {
+  /** Saves the statistics of every keystroke so far. */
+  private statistikSichern(): void {
     this.ungesichert = false;
-    this.ablegen((speicher) => {
+    this.sichern((speicher) => {
       this.statistik.speichern(speicher);
       this.tempo.speichern(speicher);
     });
@@ -252,7 +255,7 @@ export class Steuerung {
 
   /** Saves the statistics when keystrokes came in since the last save: before the page goes away. */
   offenesSichern(): void {
-    if (this.ungesichert) this.sichern();
+    if (this.ungesichert) this.statistikSichern();
   }
 
   /** Stops every later write of the records in memory (their stored forms are being deleted). */
@@ -267,7 +270,7 @@ export class Steuerung {
   modusWechseln(modus: Modus, leise = false): void {
     this.bereich.verlassen();
     this.bereich = modus === "frei" ? this.frei : modus === "lektion" ? this.lektionen : this.abschrift;
-    schreiben(this.speicher, MODUS, modus);
+    this.sichern((speicher) => schreiben(speicher, MODUS, modus));
     this.takt.stoppen();
     const bereich = bereichRueckmeldung(modus, this.zufall);
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
@@ -355,7 +358,7 @@ export class Steuerung {
   private abholen(): void {
     if (this.wachstum.offene(this.fortschritt, LEKTIONEN) == null) return;
     const stufe = this.wachstum.abholen(this.fortschritt, LEKTIONEN);
-    this.ablegen((speicher) => this.wachstum.speichern(speicher));
+    this.sichern((speicher) => this.wachstum.speichern(speicher));
     this.wachstumZeigen();
     const spruch = spruchZurStufe(stufe);
     this.sprechen(spruch.text, "Stufe " + stufe + " von 5", spruch.id);
@@ -387,7 +390,7 @@ export class Steuerung {
   private tastaturUmschalten(): void {
     const tastatur = this.einstellungenJetzt.tastatur;
     tastatur[this.bereich.modus] = !tastatur[this.bereich.modus];
-    this.ablegen((speicher) => Einstellungen.speichern(this.einstellungenJetzt, speicher));
+    this.sichern((speicher) => Einstellungen.speichern(this.einstellungenJetzt, speicher));
     this.tastaturAnwenden();
     this.eingabeFokussieren();
   }
@@ -400,7 +403,7 @@ export class Steuerung {
   /** Takes settings the dialog accepted: saves them and applies them to the screen. */
   einstellungenUebernehmen(neu: Einstellungen): void {
     this.einstellungenJetzt = neu;
-    this.ablegen((speicher) => Einstellungen.speichern(neu, speicher));
+    this.sichern((speicher) => Einstellungen.speichern(neu, speicher));
     this.stimme.einstellen(neu.stimme);
     this.darstellungAnwenden();
     if (this.bereich === this.abschrift) this.abschrift.vorbereiten();

@@ -51,7 +51,6 @@ export class Eingabe {
   private readonly feld: HTMLTextAreaElement;
   private readonly startseite: HTMLElement;
   private readonly dialoge: Map<string, HTMLDialogElement>;
-  private readonly abbruch = new AbortController();
   private readonly zusammensetzung = new Zusammensetzung();
   private keineTastaturGesagt = false;
   private feststellReihe = 0;
@@ -74,31 +73,25 @@ export class Eingabe {
     this.istDesktop = fenster.matchMedia("(hover: hover) and (pointer: fine)").matches;
     this.istTouchGeraet = !this.istDesktop && fenster.navigator.maxTouchPoints > 0;
 
-    const signal = this.abbruch.signal;
-    this.feld.addEventListener("beforeinput", (e) => this.textEingabe(e), { signal });
-    this.feld.addEventListener("input", (e) => this.nachEingabe(e as InputEvent), { signal });
-    this.feld.addEventListener("compositionstart", () => this.zusammensetzung.beginn(), { signal });
-    this.feld.addEventListener("compositionend", (e) => this.zusammensetzungEnde(e), { signal });
-    this.feld.addEventListener("keydown", (e) => this.tasteAmFeld(e), { signal });
+    this.feld.addEventListener("beforeinput", (e) => this.textEingabe(e));
+    this.feld.addEventListener("input", (e) => this.nachEingabe(e as InputEvent));
+    this.feld.addEventListener("compositionstart", () => this.zusammensetzung.beginn());
+    this.feld.addEventListener("compositionend", (e) => this.zusammensetzungEnde(e));
+    this.feld.addEventListener("keydown", (e) => this.tasteAmFeld(e));
     // Any element losing the focus counts, so that a click on an empty spot after a button
     // was used also brings the focus back to the sheet.
-    dokument.addEventListener("focusout", () => this.fokusVerloren(), { signal });
-    dokument.addEventListener("keydown", (e) => this.tasteAufSeite(e), { signal });
-    blatt.addEventListener("pointerdown", (e) => this.blattGedrueckt(e), { signal });
+    dokument.addEventListener("focusout", () => this.fokusVerloren());
+    dokument.addEventListener("keydown", (e) => this.tasteAufSeite(e));
+    blatt.addEventListener("pointerdown", (e) => this.blattGedrueckt(e));
     if (this.istTouchGeraet) {
       const ansicht = fenster.visualViewport ?? fenster;
-      ansicht.addEventListener("resize", () => this.ansichtGeaendert(), { signal });
+      ansicht.addEventListener("resize", () => this.ansichtGeaendert());
     }
   }
 
   /** Focuses the hidden input without scrolling the page. */
   fokussieren(): void {
     this.feld.focus({ preventScroll: true });
-  }
-
-  /** Removes every handler this input installed. */
-  abbauen(): void {
-    this.abbruch.abort();
   }
 
   private offen(ids: readonly string[]): boolean {

@@ -44,7 +44,6 @@ export class EigenerTextDialog {
   private readonly liste = element("eigener-liste");
   private readonly nehmen = element<HTMLButtonElement>("eigener-nehmen");
   private readonly bestaetigen: (frage: string) => boolean;
-  private readonly abbruch = new AbortController();
 
   /** Looks up the dialog's elements and installs its handlers. */
   constructor(
@@ -53,11 +52,10 @@ export class EigenerTextDialog {
   ) {
     this.bestaetigen = optionen.bestaetigen ?? ((frage) => window.confirm(frage));
     if (optionen.imHost) element("eigener-erklaerung").textContent = ERKLAERUNG_IM_HOST;
-    const signal = this.abbruch.signal;
-    this.text.addEventListener("input", () => this.hinweisAktualisieren(), { signal });
-    this.datei.addEventListener("change", () => void this.dateiLaden(), { signal });
-    this.dialog.querySelector("form")?.addEventListener("submit", (e) => this.absenden(e), { signal });
-    this.dialog.addEventListener("close", () => this.geschlossen(), { signal });
+    this.text.addEventListener("input", () => this.hinweisAktualisieren());
+    this.datei.addEventListener("change", () => void this.dateiLaden());
+    this.dialog.querySelector("form")?.addEventListener("submit", (e) => this.absenden(e));
+    this.dialog.addEventListener("close", () => this.geschlossen());
   }
 
   /** Opens the dialog empty, with the saved texts listed. */
@@ -111,11 +109,6 @@ export class EigenerTextDialog {
         );
       }),
     );
-  }
-
-  /** Removes the dialog's handlers. */
-  abbauen(): void {
-    this.abbruch.abort();
   }
 
   private zeigen(): void {

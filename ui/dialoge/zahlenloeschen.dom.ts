@@ -3,7 +3,7 @@ import { Wachstum } from "../../companion/index.js";
 import { Statistik, Tempo } from "../../core/index.js";
 import { Fortschritt } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
-import { seiteNeuLaden } from "../../profiles/neuladen.dom.js";
+import { seiteNeuLaden } from "../../profiles/verlassen.dom.js";
 import { REKORD_APM } from "../../profiles/schluessel.js";
 import { aktiverSpeicher, entfernen } from "../../profiles/speicher.js";
 
@@ -31,13 +31,12 @@ export class ZahlenLoeschenDialog {
   private readonly name = element("kind-name");
   private readonly vorDemLoeschen: () => void;
   private readonly neuLaden: () => Promise<void>;
-  private readonly abbruch = new AbortController();
 
   /** Looks up the dialog and installs its close handler. */
   constructor(optionen: ZahlenLoeschenOptionen) {
     this.vorDemLoeschen = optionen.vorDemLoeschen;
     this.neuLaden = optionen.neuLaden ?? (() => seiteNeuLaden());
-    this.dialog.addEventListener("close", () => this.geschlossen(), { signal: this.abbruch.signal });
+    this.dialog.addEventListener("close", () => this.geschlossen());
   }
 
   /** Fills the question and shows the dialog over the settings dialog. */
@@ -47,11 +46,6 @@ export class ZahlenLoeschenDialog {
     if (!this.dialog.open) this.dialog.showModal();
     // The harmless answer has the focus, so a hasty Enter deletes nothing.
     this.dialog.querySelector<HTMLButtonElement>('button[value="abbrechen"]')?.focus();
-  }
-
-  /** Removes the close handler. */
-  abbauen(): void {
-    this.abbruch.abort();
   }
 
   private geschlossen(): void {
