@@ -1,6 +1,7 @@
 // Entry of the document: the start flow finds the child who practises, opens its storage
 // and then loads the practice screen.
-import { SPEICHERFEHLER_EREIGNIS, SPEICHERFEHLER_SATZ, seiteStarten } from "../profiles/index.dom.js";
+import { seiteStarten } from "../profiles/index.dom.js";
+import { SPEICHERFEHLER_EREIGNIS, SPEICHERFEHLER_SATZ } from "../storage/index.dom.js";
 import type * as Bildschirm from "./bildschirm/bildschirm.dom.js";
 
 // When the child's file keeps failing to save, the footer says so once for the parent; the

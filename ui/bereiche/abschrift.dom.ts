@@ -1,8 +1,8 @@
 // The copy-text test on the screen: prepare, start, type, and the end by time or by abort.
 import { Lauf, minutenText } from "../../core/index.js";
 import { type Vorlage, abschriftErgebnis, bewerten, fehlerprozentText, verlaengern } from "../../copytest/index.js";
-import { ABSCHRIFTTEXT } from "../../profiles/schluessel.js";
-import { schreiben } from "../../profiles/speicher.js";
+import { ABSCHRIFTTEXT } from "../../storage/schluessel.js";
+import { schreiben } from "../../storage/speicher.js";
 import type { Kachel } from "../blatt/werte.dom.js";
 import type { Bereich, BereichKontext } from "./bereich.js";
 import { anschlagBuchen } from "./lektion.dom.js";

@@ -3,7 +3,7 @@
 // the controller may do (the tick, saving, the result, the monster's line).
 import type { Statistik, Tempo } from "../../core/index.js";
 import type { Fortschritt } from "../../lessons/index.js";
-import type { Speicher } from "../../profiles/speicher.js";
+import type { Speicher } from "../../storage/speicher.js";
 import type { Einstellungen } from "../../settings/index.js";
 import type { Teil } from "../blatt/fuss.dom.js";
 import type { Textanzeige } from "../blatt/textanzeige.dom.js";

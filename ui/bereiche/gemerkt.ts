@@ -3,8 +3,8 @@
 import { ganzzahlText } from "../../core/index.js";
 import { type EigeneTexte, type Vorlage, vorlageFuer } from "../../copytest/index.js";
 import { type Fortschritt, LEKTIONEN, type Lektion, lektionFuer } from "../../lessons/index.js";
-import { ABSCHRIFTTEXT, LEKTION, MODUS, REKORD_APM } from "../../profiles/schluessel.js";
-import { lesen, schreiben, type Speicher } from "../../profiles/speicher.js";
+import { ABSCHRIFTTEXT, LEKTION, MODUS, REKORD_APM } from "../../storage/schluessel.js";
+import { lesen, schreiben, type Speicher } from "../../storage/speicher.js";
 import { type Modus, istModus } from "./bereich.js";
 
 /** The remembered area; anything else means free practice. */

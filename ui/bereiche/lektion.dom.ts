@@ -1,13 +1,13 @@
 // Lesson mode: pieces of a series, their keystrokes, and the evaluation of a series.
 import { geschafftRueckmeldung, laufRueckmeldung } from "../../companion/index.dom.js";
 import { Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "../../core/index.js";
-import { LEKTIONEN, type Lektion, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
-import { LEKTION } from "../../profiles/schluessel.js";
-import { schreiben } from "../../profiles/speicher.js";
+import { LEKTIONEN, MINDEST_ANSCHLAEGE, type Lektion, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
+import { LEKTION } from "../../storage/schluessel.js";
+import { schreiben } from "../../storage/speicher.js";
 import type { Kachel } from "../blatt/werte.dom.js";
 import type { Bereich, BereichKontext } from "./bereich.js";
 import { rekordLesen, rekordSchreiben } from "./gemerkt.js";
-import { MINDEST_ANSCHLAEGE, STUECKE_JE_RUNDE, Lektionsrunde, rundenstand } from "./runde.js";
+import { STUECKE_JE_RUNDE, Lektionsrunde, rundenstand } from "./runde.js";
 
 /** Pause between a finished lesson piece and the next step. */
 export const SCHRITT_MS = 320;

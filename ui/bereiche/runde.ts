@@ -1,9 +1,6 @@
 // The lesson series: the pieces evaluated together, and the measures over them.
 import type { Lauf } from "../../core/index.js";
 
-/** Keystrokes a finished piece needs to count as a run of its lesson, and a series to be booked. */
-export const MINDEST_ANSCHLAEGE = 30;
-
 /** Pieces in one series before it is evaluated. */
 export const STUECKE_JE_RUNDE = 3;
 

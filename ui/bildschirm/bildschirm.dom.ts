@@ -1,8 +1,8 @@
 // The practice screen, loaded once the child's storage is active: its styles, the controller and
 // the views and dialogs around it.
 import "../stil/index.js";
-import { imHost } from "../../profiles/host.js";
-import { vorDemVerlassen } from "../../profiles/verlassen.dom.js";
+import { imHost } from "../../storage/host.js";
+import { vorDemVerlassen } from "../../storage/verlassen.dom.js";
 import { EinstellungsDialog } from "../../settings/index.dom.js";
 import { Eingabe } from "../blatt/index.dom.js";
 import { EigenerTextDialog, ZahlenLoeschenDialog } from "../dialoge/index.dom.js";

@@ -14,8 +14,8 @@ import { Statistik, Tempo } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
 import { Fortschritt, LEKTIONEN, type Lektion } from "../../lessons/index.js";
 import { element, gefunden } from "../../profiles/el.dom.js";
-import { MODUS } from "../../profiles/schluessel.js";
-import { aktiverSpeicher, schreiben, type Speicher } from "../../profiles/speicher.js";
+import { MODUS } from "../../storage/schluessel.js";
+import { aktiverSpeicher, schreiben, type Speicher } from "../../storage/speicher.js";
 import { Einstellungen, schriftFuer } from "../../settings/index.js";
 import {
   AbschriftBereich,

@@ -3,9 +3,9 @@ import { Wachstum } from "../../companion/index.js";
 import { Statistik, Tempo } from "../../core/index.js";
 import { Fortschritt } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
-import { seiteNeuLaden } from "../../profiles/verlassen.dom.js";
-import { REKORD_APM } from "../../profiles/schluessel.js";
-import { aktiverSpeicher, entfernen } from "../../profiles/speicher.js";
+import { seiteNeuLaden } from "../../storage/verlassen.dom.js";
+import { REKORD_APM } from "../../storage/schluessel.js";
+import { aktiverSpeicher, entfernen } from "../../storage/speicher.js";
 
 /** Options of the delete-numbers dialog. */
 export interface ZahlenLoeschenOptionen {

@@ -1,5 +1,5 @@
 // Where the profile list and the children's data are kept: the interface of both backends.
-import type { Store, StoreOptions } from "../shell/page/store.js";
+import type { Store, StoreOptions } from "./store.js";
 import type { Speicher } from "./speicher.js";
 
 /** One store file and its opening options, as the page's store client offers them. */

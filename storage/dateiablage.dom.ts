@@ -1,5 +1,5 @@
 // Opening the file backend inside the host, over the page's store client.
-import * as hostStore from "../shell/page/store.js";
+import * as hostStore from "./store.js";
 import type { StoreClient } from "./ablage.js";
 import { DateiAblage, type DateiUmgebung } from "./dateiablage.js";
 import { seitenUmgebung } from "./umgebung.dom.js";

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { neuerSpeicher } from "./testspeicher.js";
+import { neuerSpeicher } from "../tests/support/testspeicher.js";
 
 describe("aktiverSpeicher", () => {
   afterEach(() => {

@@ -1,6 +1,6 @@
 // Storages for unit tests: one that keeps everything in memory and one that fails at every call.
-import type { Speicher } from "./speicher.js";
-import { ZwischenSpeicher } from "./zwischenspeicher.js";
+import type { Speicher } from "../../storage/speicher.js";
+import { ZwischenSpeicher } from "../../storage/zwischenspeicher.js";
 
 /** A fresh in-memory storage holding the given pairs; a test reads what it keeps from `daten`. */
 export function neuerSpeicher(werte: Readonly<Record<string, string>> = {}): ZwischenSpeicher {

@@ -1,7 +1,7 @@
 // Random sources for the tests: seeded, so a failing case can be replayed, and scripted, so
 // a test can name every draw.
 
-import type { Zufall } from "./zufall.js";
+import type { Zufall } from "../../lessons/zufall.js";
 
 /** A seeded uniform source (mulberry32). */
 export function gesaet(saat: number): Zufall {
