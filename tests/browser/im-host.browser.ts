@@ -1,17 +1,11 @@
 // The start flow as inside the host: the page's store client over a stand-in store service
 // (host-nachbildung.ts) whose memory outlives reloads, as the host's does.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 import { NachgebildeterDienst } from "./host-nachbildung.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const ALT = { "klackerlo:statistik:v1": '{"s":1}', "klackerlo:modus:v1": "lektion" };
 

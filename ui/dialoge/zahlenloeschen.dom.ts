@@ -3,6 +3,7 @@ import { Wachstum } from "../../companion/index.js";
 import { Statistik, Tempo } from "../../core/index.js";
 import { Fortschritt } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
+import { loeschenFragen } from "../../profiles/loeschen.dom.js";
 import { seiteNeuLaden } from "../../storage/verlassen.dom.js";
 import { REKORD_APM } from "../../storage/schluessel.js";
 import { aktiverSpeicher, entfernen } from "../../storage/speicher.js";
@@ -24,33 +25,28 @@ export function zahlenLoeschenFrage(name: string): string {
   );
 }
 
-/** The dialog "dialog-zahlen-loeschen", opened from the settings dialog; one per page life. */
+/** The question "dialog-zahlen-loeschen", opened from the settings dialog; one per page life. */
 export class ZahlenLoeschenDialog {
-  private readonly dialog = element<HTMLDialogElement>("dialog-zahlen-loeschen");
-  private readonly frage = element("zahlen-loeschen-text");
   private readonly name = element("kind-name");
   private readonly vorDemLoeschen: () => void;
   private readonly neuLaden: () => Promise<void>;
 
-  /** Looks up the dialog and installs its close handler. */
+  /** Looks up the dialog's parts. */
   constructor(optionen: ZahlenLoeschenOptionen) {
+    for (const id of ["dialog-zahlen-loeschen", "zahlen-loeschen-text"]) element(id);
     this.vorDemLoeschen = optionen.vorDemLoeschen;
     this.neuLaden = optionen.neuLaden ?? (() => seiteNeuLaden());
-    this.dialog.addEventListener("close", () => this.geschlossen());
   }
 
-  /** Fills the question and shows the dialog over the settings dialog. */
+  /** Asks over the settings dialog; only "Löschen" deletes, any other close leaves everything. */
   oeffnen(): void {
-    this.frage.textContent = zahlenLoeschenFrage((this.name.textContent ?? "").trim());
-    this.dialog.returnValue = "";
-    if (!this.dialog.open) this.dialog.showModal();
-    // The harmless answer has the focus, so a hasty Enter deletes nothing.
-    this.dialog.querySelector<HTMLButtonElement>('button[value="abbrechen"]')?.focus();
+    const frage = zahlenLoeschenFrage((this.name.textContent ?? "").trim());
+    void loeschenFragen("dialog-zahlen-loeschen", "zahlen-loeschen-text", frage).then((ja) => {
+      if (ja) this.loeschen();
+    });
   }
 
-  private geschlossen(): void {
-    // Any other close leaves everything as it was, and the settings dialog open beneath.
-    if (this.dialog.returnValue !== "loeschen") return;
+  private loeschen(): void {
     this.vorDemLoeschen();
     Statistik.vergessen();
     Tempo.vergessen();
