@@ -4,5 +4,5 @@
 export { type Bereich, type BereichKontext, type Modus, istModus } from "./bereich.js";
 export { AbschriftBereich } from "./abschrift.dom.js";
 export { FreiBereich } from "./frei.dom.js";
-export { LektionsBereich, SCHRITT_MS } from "./lektion.dom.js";
+export { LektionsBereich } from "./lektion.dom.js";
 export { gemerkteLektion, gemerkteVorlage, gemerkterModus } from "./gemerkt.js";

@@ -10,7 +10,7 @@ import { rekordLesen, rekordSchreiben } from "./gemerkt.js";
 import { STUECKE_JE_RUNDE, Lektionsrunde, rundenstand } from "./runde.js";
 
 /** Pause between a finished lesson piece and the next step. */
-export const SCHRITT_MS = 320;
+const SCHRITT_MS = 320;
 
 /**
  * Books the run's newest keystroke into the error statistics at once (an error stays there

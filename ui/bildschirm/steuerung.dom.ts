@@ -1,19 +1,10 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
-import {
-  Stimme,
-  Wachstum,
-  begruessung,
-  bereichRueckmeldung,
-  bildFuer,
-  spruchZurStufe,
-  wachstumSatz,
-  zurNaechstenStufe,
-} from "../../companion/index.dom.js";
+import { Stimme, Wachstum, begruessung, bereichRueckmeldung } from "../../companion/index.dom.js";
 import { Statistik, Tempo } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
-import { Fortschritt, LEKTIONEN, type Lektion } from "../../lessons/index.js";
-import { element, gefunden } from "../../profiles/el.dom.js";
+import { Fortschritt, type Lektion } from "../../lessons/index.js";
+import { element } from "../../profiles/el.dom.js";
 import { MODUS } from "../../storage/schluessel.js";
 import { aktiverSpeicher, schreiben, type Speicher } from "../../storage/speicher.js";
 import { Einstellungen, schriftFuer } from "../../settings/index.js";
@@ -27,30 +18,30 @@ import {
   gemerkteLektion,
   gemerkteVorlage,
   gemerkterModus,
-  istModus,
 } from "../bereiche/index.dom.js";
 import { Blattfuss, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
-import { type Oeffnen, startseiteBauen, startseiteFuer } from "../startseite/index.dom.js";
-import { Bildschirmtastatur, type FingerAnsicht, Tastaturschalter, fingerleisteZeichnen } from "../tastatur/index.dom.js";
+import { type Oeffnen, startseiteFuer } from "../startseite/index.dom.js";
+import { Bildschirmtastatur, Fingerleiste, Tastaturschalter } from "../tastatur/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
-import { Mumpelecke } from "./mumpelecke.dom.js";
+import { Mumpel } from "./mumpel.dom.js";
+import { Rahmen } from "./rahmen.dom.js";
 import { Takt } from "./takt.js";
 
 /** Interval of the tick that refreshes the live measures and ends a copy. */
-export const TAKT_MS = 500;
+const TAKT_MS = 500;
 
 /** Smallest pause between two refreshes of the copy test's tiles while typing. */
-export const KACHEL_MS = 100;
+const KACHEL_MS = 100;
 
 /** Smallest pause between two finger-bar redraws while typing. */
-export const LEISTE_MS = 250;
+const LEISTE_MS = 250;
 
 /** The version line of the settings dialog. */
 const VERSIONSZEILE = "Klackerlo 1.0.0";
 
 /** The footer inside the native host. */
-export const FUSS_IM_HOST = "Läuft offline. Nichts wird gesendet. Deine Zahlen bleiben auf diesem Gerät.";
+const FUSS_IM_HOST = "Läuft offline. Nichts wird gesendet. Deine Zahlen bleiben auf diesem Gerät.";
 
 /** Time, chance and storage of a controller; the page's own by default. */
 export interface SteuerungOptionen {
@@ -74,21 +65,19 @@ export class Steuerung {
   private readonly zufall: () => number;
   private readonly speicher: Speicher;
 
-  private readonly blattElement = element("blatt");
   private readonly blattfuss = new Blattfuss(element("blatt-fuss"));
   private readonly anzeige = new Textanzeige(element("zeilen"));
   private readonly tastatur = new Bildschirmtastatur();
-  private readonly leiste = element("finger-leiste");
-  private readonly leistenTitel = element("leiste-titel");
+  private readonly leiste = new Fingerleiste();
   private readonly kacheln = new Messkacheln();
-  private readonly ecke = new Mumpelecke(() => this.abholen());
+  private readonly mumpel: Mumpel;
   private readonly ergebnis = new Ergebnisdialog(() => this.eingabeFokussieren());
-  private readonly startseite = element("startseite");
-  private readonly knopfStart = element("knopf-start");
-  private readonly knopfLeeren = element("knopf-leeren");
   private readonly knopfFertig = element("knopf-fertig");
-  private readonly buehne = gefunden(document.querySelector<HTMLElement>("main.buehne"), "buehne");
-  private readonly rubriken = [...document.querySelectorAll<HTMLElement>(".rubrik")];
+  private readonly rahmen = new Rahmen({
+    bereichOeffnen: (modus) => this.bereichOeffnen(modus),
+    startseiteZeigen: () => this.startseiteZeigen("Wo willst du weitermachen?"),
+    blattLeeren: () => this.frei.leeren(),
+  });
   private readonly schalter = new Tastaturschalter(() => this.tastaturUmschalten());
 
   private readonly frei: FreiBereich;
@@ -130,6 +119,13 @@ export class Steuerung {
     this.wachstum = Wachstum.laden(speicher);
     this.einstellungenJetzt = Einstellungen.laden(speicher);
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
+    this.mumpel = new Mumpel({
+      stimme: this.stimme,
+      wachstum: this.wachstum,
+      fortschritt: this.fortschritt,
+      sichern: (schreibe) => this.sichern(schreibe),
+      inLektion: () => this.bereich.modus === "lektion",
+    });
 
     const kontext = this.bereichKontext();
     this.frei = new FreiBereich(kontext);
@@ -154,7 +150,7 @@ export class Steuerung {
 
     this.darstellungAnwenden();
     this.fingerleisteZeigen();
-    this.wachstumZeigen();
+    this.mumpel.wachstumZeigen();
     this.modusWechseln(gemerkterModus(speicher), true);
   }
 
@@ -179,7 +175,7 @@ export class Steuerung {
       werteZeigen: () => this.werteZeigen(),
       werteNachAnschlag: () => this.werteNachAnschlag(),
       fingerleisteZeigen: () => this.fingerleisteZeigen(),
-      wachstumZeigen: () => this.wachstumZeigen(),
+      wachstumZeigen: () => this.mumpel.wachstumZeigen(),
       wahlZeileBauen: () => this.auswahl.zeileBauen(),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
@@ -198,16 +194,7 @@ export class Steuerung {
   }
 
   private knoepfeVerbinden(): void {
-    for (const knopf of this.rubriken) {
-      const modus = knopf.dataset.modus;
-      if (modus == null) continue;
-      knopf.addEventListener("click", () => {
-        if (istModus(modus)) this.bereichOeffnen(modus);
-      });
-    }
-    this.knopfStart.addEventListener("click", () => this.startseiteZeigen("Wo willst du weitermachen?"));
     this.knopfFertig.addEventListener("click", () => this.bereich.hauptknopf());
-    this.knopfLeeren.addEventListener("click", () => this.frei.leeren());
     element<HTMLDialogElement>("dialog-wahl").addEventListener("close", () => this.eingabeFokussieren());
   }
 
@@ -274,13 +261,10 @@ export class Steuerung {
     this.takt.stoppen();
     const bereich = bereichRueckmeldung(modus, this.zufall);
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
-    for (const knopf of this.rubriken) knopf.classList.toggle("an", knopf.dataset.modus === modus);
-    this.knopfLeeren.hidden = modus !== "frei";
-    this.blattElement.classList.toggle("frei", modus === "frei");
-    this.blattElement.classList.toggle("abschrift", modus === "abschrift");
+    this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
     this.knopfFertig.textContent = "Fertig";
-    this.wachstumZeigen();
+    this.mumpel.wachstumZeigen();
     this.bereich.betreten();
     // The copy builds its choice row and tiles while it prepares.
     if (modus !== "abschrift") {
@@ -293,9 +277,7 @@ export class Steuerung {
 
   /** Leaves the start page and opens an area, with a lesson when one is given. */
   bereichOeffnen(modus: Modus, lektionWahl?: Lektion): void {
-    this.startseite.hidden = true;
-    this.buehne.hidden = false;
-    this.knopfStart.classList.remove("an");
+    this.rahmen.buehneZeigen();
     if (lektionWahl != null) this.lektionen.lektionSetzen(lektionWahl);
     this.modusWechseln(modus);
   }
@@ -304,13 +286,9 @@ export class Steuerung {
   startseiteZeigen(satz: string): void {
     this.takt.stoppen();
     this.bereich.verlassen();
-    this.buehne.hidden = true;
-    this.startseite.hidden = false;
-    for (const knopf of this.rubriken) knopf.classList.remove("an");
-    this.knopfStart.classList.add("an");
     const oeffnen: Oeffnen = (modus, wahl) => this.bereichOeffnen(modus, wahl);
     const name = (document.getElementById("kind-name")?.textContent ?? "").trim();
-    startseiteBauen(this.startseite, startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }));
+    this.rahmen.startseiteZeigen(startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }));
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */
@@ -339,39 +317,12 @@ export class Steuerung {
 
   /** Shows a line in the bubble and, with an id, lets the voice say it. */
   sprechen(satz: string, grund: string, id?: string): void {
-    this.ecke.sprechen(satz, grund);
-    if (id != null) this.stimme.sagen(id);
-  }
-
-  /** Shows the monster's stage, a waiting stage and the way to the next. */
-  private wachstumZeigen(): void {
-    const wartet = this.wachstum.offene(this.fortschritt, LEKTIONEN) != null;
-    const weg = zurNaechstenStufe(this.fortschritt, LEKTIONEN);
-    this.ecke.wachstum({
-      bild: bildFuer(this.stufe),
-      wartet,
-      anteil: weg.anteil,
-      text: wachstumSatz(wartet, weg.fehlt, this.bereich.modus === "lektion"),
-    });
-  }
-
-  private abholen(): void {
-    if (this.wachstum.offene(this.fortschritt, LEKTIONEN) == null) return;
-    const stufe = this.wachstum.abholen(this.fortschritt, LEKTIONEN);
-    this.sichern((speicher) => this.wachstum.speichern(speicher));
-    this.wachstumZeigen();
-    const spruch = spruchZurStufe(stufe);
-    this.sprechen(spruch.text, "Stufe " + stufe + " von 5", spruch.id);
+    this.mumpel.sprechen(satz, grund, id);
   }
 
   /** Redraws the finger bar: tempo in free practice, hits elsewhere. */
   private fingerleisteZeigen(): void {
-    const frei = this.bereich.modus === "frei";
-    const ansicht: FingerAnsicht = frei ? { art: "tempo", tempo: this.tempo } : { art: "treffer", statistik: this.statistik };
-    const titel = frei ? "Tempo je Finger" : "Treffer je Finger";
-    fingerleisteZeichnen(this.leiste, ansicht);
-    if (this.leistenTitel.textContent !== titel) this.leistenTitel.textContent = titel;
-    this.leiste.setAttribute("aria-label", titel);
+    this.leiste.zeigen(this.bereich.modus === "frei" ? { art: "tempo", tempo: this.tempo } : { art: "treffer", statistik: this.statistik });
   }
 
   /** Puts the settings' font and size on the sheet, then the keyboard visibility. */
@@ -419,12 +370,12 @@ export class Steuerung {
 
   /** The monster's current growth stage. */
   get stufe(): number {
-    return this.wachstum.stufe(this.fortschritt, LEKTIONEN);
+    return this.mumpel.stufe;
   }
 
   /** Focuses the hidden input, unless the start page is shown. */
   eingabeFokussieren(): void {
-    if (this.startseite.hidden) this.fokussieren();
+    if (!this.rahmen.aufStartseite) this.fokussieren();
   }
 
   private ticken(): void {

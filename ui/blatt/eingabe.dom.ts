@@ -20,10 +20,10 @@ export interface EingabeZiel {
 }
 
 /** Reason shown under the no-keyboard line. */
-export const KEINE_TASTATUR_GRUND = "Magic Keyboard oder Bluetooth-Tastatur";
+const KEINE_TASTATUR_GRUND = "Magic Keyboard oder Bluetooth-Tastatur";
 
 /** Letter keys in a row with Caps Lock on before the hint appears. */
-export const FESTSTELL_ANSCHLAEGE = 3;
+const FESTSTELL_ANSCHLAEGE = 3;
 
 // Typing stops while one of these is open; the second list also keeps the focus where it is,
 // the third also swallows the Escape key.

@@ -16,7 +16,7 @@ export function fussSetzen(fuss: HTMLElement, teile: readonly Teil[]): void {
 }
 
 /** The line under the sheet while Caps Lock is on. */
-export const FESTSTELL_HINWEIS = "Die Feststelltaste ist an.";
+const FESTSTELL_HINWEIS = "Die Feststelltaste ist an.";
 
 /** The line under the sheet, which gives way to the Caps Lock hint while that is shown. */
 export class Blattfuss {

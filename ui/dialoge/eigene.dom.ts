@@ -7,7 +7,7 @@ import { HOECHSTLAENGE, hinweisFuer, KEINE_TEXTDATEI, loeschFrage, zuLangText } 
 export { HOECHSTLAENGE } from "./eigenehinweise.js";
 
 /** The file line before a file is chosen. */
-export const KEINE_DATEI = "keine Datei gewählt";
+const KEINE_DATEI = "keine Datei gewählt";
 
 /** What the own-text dialog needs of the screen controller. */
 export interface EigeneZiel {

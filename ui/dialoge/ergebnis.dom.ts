@@ -3,7 +3,7 @@ import { el, element, gefunden } from "../../profiles/el.dom.js";
 import type { Kachel } from "../blatt/werte.dom.js";
 
 /** How long keys typed on after a result cannot close it by accident. */
-export const ERGEBNIS_SPERRE_MS = 1000;
+const ERGEBNIS_SPERRE_MS = 1000;
 
 /** The dialog "dialog-ergebnis" with its heading, value tiles and the monster's quote. */
 export class Ergebnisdialog {

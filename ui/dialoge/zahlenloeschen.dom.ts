@@ -17,7 +17,7 @@ export interface ZahlenLoeschenOptionen {
 }
 
 /** The question for the child of this name, or for "dir" when no name is shown. */
-export function zahlenLoeschenFrage(name: string): string {
+function zahlenLoeschenFrage(name: string): string {
   return (
     "Alle geübten Zahlen von " +
     (name === "" ? "dir" : name) +

@@ -5,7 +5,7 @@ import { blattBild, tastaturBild } from "./modusbilder.dom.js";
 import type { Moduskarte, Stand, Startseite, Station } from "./startseite.js";
 
 /** How a screen reader hears a station's state after its name. */
-export const STAND_TEXTE: Readonly<Record<Stand, string>> = Object.freeze({
+const STAND_TEXTE: Readonly<Record<Stand, string>> = Object.freeze({
   geschafft: "geschafft",
   jetzt: "als Nächstes",
   offen: "noch offen",

@@ -4,7 +4,7 @@ import { bildFuer } from "../../companion/index.js";
 import { type Fortschritt, LEKTIONEN, type Lektion } from "../../lessons/index.js";
 
 /** The marks of the lessons that introduce no keys of their own; the others show their place. */
-export const STATIONSMARKEN: Readonly<Record<string, string>> = Object.freeze({
+const STATIONSMARKEN: Readonly<Record<string, string>> = Object.freeze({
   umschalt: "Aa",
   ziffern: "123",
   saetze: "Abc",
@@ -60,10 +60,10 @@ export interface Startseite {
 export type Oeffnen = (modus: "frei" | "lektion" | "abschrift", lektion?: Lektion) => void;
 
 /** The heading of the lesson card. */
-export const KARTEN_TITEL = "Deine Lektionen";
+const KARTEN_TITEL = "Deine Lektionen";
 
 /** The greeting for a child; a blank name greets without one. */
-export function grussFuer(name: string): string {
+function grussFuer(name: string): string {
   const sauber = name.trim();
   return sauber === "" ? "Schön, dass du da bist!" : "Schön, dass du da bist, " + sauber + "!";
 }

@@ -4,7 +4,7 @@
 import { FINGER_NAMEN, FINGER_REIHENFOLGE, type Finger } from "../../core/finger.js";
 import type { Statistik } from "../../core/statistik.js";
 import { TEMPO_MINDESTANZAHL, type Tempo } from "../../core/tempo.js";
-import { el } from "../../profiles/el.dom.js";
+import { el, element } from "../../profiles/el.dom.js";
 
 /** The short label under each column of the finger bar. */
 export const FINGER_KURZNAMEN: Readonly<Record<Finger, string>> = Object.freeze({
@@ -23,9 +23,9 @@ export const FINGER_KURZNAMEN: Readonly<Record<Finger, string>> = Object.freeze(
 export type FingerAnsicht = { art: "treffer"; statistik: Statistik } | { art: "tempo"; tempo: Tempo };
 
 /** A finger's share of right keystrokes below this is weak. */
-export const TREFFER_SCHWACH = 0.9;
+const TREFFER_SCHWACH = 0.9;
 /** A finger's speed relative to the mean below this is weak. */
-export const TEMPO_SCHWACH = 0.7;
+const TEMPO_SCHWACH = 0.7;
 
 interface Saeule {
   /** Bar height from 0 to 1, or null when there is nothing to show. */
@@ -76,4 +76,18 @@ export function fingerleisteZeichnen(container: HTMLElement, ansicht: FingerAnsi
     );
   });
   container.replaceChildren(...spalten);
+}
+
+/** The finger bar with its title: tempo per finger in free practice, hits elsewhere. */
+export class Fingerleiste {
+  private readonly leiste = element("finger-leiste");
+  private readonly titel = element("leiste-titel");
+
+  /** Redraws the bar from the statistics it shows. */
+  zeigen(ansicht: FingerAnsicht): void {
+    const titel = ansicht.art === "tempo" ? "Tempo je Finger" : "Treffer je Finger";
+    fingerleisteZeichnen(this.leiste, ansicht);
+    if (this.titel.textContent !== titel) this.titel.textContent = titel;
+    this.leiste.setAttribute("aria-label", titel);
+  }
 }

@@ -15,7 +15,7 @@ export interface GezeichneteTaste {
 }
 
 /** How long a key shows a hit or a miss. */
-export const BLINK_MS = 160;
+const BLINK_MS = 160;
 
 /** Timers as the keyboard needs them; the page's own by default. */
 export interface Zeitgeber {

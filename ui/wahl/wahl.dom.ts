@@ -40,7 +40,7 @@ function stand(titel: string, klein: string): HTMLElement {
 }
 
 /** The progress line of a lesson; in the dialog the goal of a practised lesson has no "/min". */
-export function fortschrittZeile(quelle: WahlQuelle, lektion: Lektion, imDialog: boolean): string {
+function fortschrittZeile(quelle: WahlQuelle, lektion: Lektion, imDialog: boolean): string {
   const eintrag = quelle.fortschritt.fuer(lektion.id);
   const ziel = zielFuer(lektion, quelle.lektionsziele);
   if (eintrag.geschafft) return "geschafft, beste " + ganzzahlText(eintrag.besteApm) + "/min";
