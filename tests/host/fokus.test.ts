@@ -120,11 +120,16 @@ it.each(FAELLE)("after %s the next key types into the sheet", async (_fall, modu
 
 it("keeps the result open against Escape pressed twice, and closes it with Escape a second later", async () => {
   await bereich("frei");
+  // Keys reach the page a little after xdotool returns: count the Escapes the page has seen.
+  await probe.js(`globalThis.escapes = 0; document.addEventListener("keydown", (e) => { if (e.key === "Escape") globalThis.escapes++; }, true);`);
+  const escapes = (n: number) => probe.js(`${ABWARTEN(`globalThis.escapes >= ${n}`)} await new Promise((f) => setTimeout(f, 100));`);
   await xBefehl(xvfb, "xdotool", ["type", "--delay", "40", "hallo"]);
-  await taste("Escape", "Escape");
+  await xBefehl(xvfb, "xdotool", ["key", "--delay", "60", "Escape", "Escape"]);
+  await escapes(2);
   expect(await probe.js<boolean>(ERGEBNIS_OFFEN)).toBe(true);
   await probe.js(`await new Promise((f) => setTimeout(f, 1100));`);
-  await taste("Escape");
+  await xBefehl(xvfb, "xdotool", ["key", "Escape"]);
+  await escapes(3);
   expect(await probe.js<boolean>(ERGEBNIS_OFFEN)).toBe(false);
   expect(await tipptInsBlatt()).toBe(true);
 });
