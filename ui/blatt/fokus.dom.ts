@@ -28,6 +28,13 @@ export class Fokusregel {
     // Before the key's own handling: moving the focus during keydown sends the character that
     // follows to the input, in Chromium and in WebKit.
     dokument.addEventListener("keydown", (e) => this.tasteKommt(e), { capture: true });
+    // A dialog that closes gives the focus back to the control that opened it, and its close
+    // event comes a task later: the input takes the focus at once, before any key can come.
+    const beobachter = new MutationObserver((aenderungen) => {
+      const zu = aenderungen.some((a) => a.target instanceof HTMLDialogElement && !a.target.open);
+      if (zu && this.darfTippen() && this.dokument.activeElement !== this.feld) this.zurueckholen();
+    });
+    beobachter.observe(dokument.body, { attributes: true, attributeFilter: ["open"], subtree: true });
   }
 
   /** Gives the input the focus and a collapsed selection inside it, without scrolling. */
