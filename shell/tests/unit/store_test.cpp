@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,16 @@
 #include "files.hpp"
 #include "store_service.hpp"
 #include "temp_dir.hpp"
+#include "wire.hpp"
+
+// AddressSanitizer reserves terabytes of address space, which a cap on it would refuse.
+#if defined(__SANITIZE_ADDRESS__)
+#define KLACKERLO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KLACKERLO_ASAN 1
+#endif
+#endif
 
 namespace klackerlo {
 namespace {
@@ -77,9 +88,10 @@ TEST_F(StoreTest, WritesTheExactFileForm) {
       {{{"klackerlo:modus:v1", R"("lektion")"}}, "{\n  \"klackerlo:modus:v1\": \"lektion\"\n}"},
       {{{"a", R"("Grüße, Straße")"}, {"b", "12"}},
        "{\n  \"a\": \"Grüße, Straße\",\n  \"b\": 12\n}"},
+      // Members inside a value keep their order.
       {{{"n", R"({"x":[1,{"y":null}],"e":{},"l":[]})"}},
-       "{\n  \"n\": {\n    \"e\": {},\n    \"l\": [],\n    \"x\": [\n      1,\n      {\n"
-       "        \"y\": null\n      }\n    ]\n  }\n}"},
+       "{\n  \"n\": {\n    \"x\": [\n      1,\n      {\n        \"y\": null\n      }\n    ],\n"
+       "    \"e\": {},\n    \"l\": []\n  }\n}"},
       {{{"s", R"("q\"b\\t\tn\nc\u0001")"}}, "{\n  \"s\": \"q\\\"b\\\\t\\tn\\nc\\u0001\"\n}"},
   };
   for (const Case& c : cases) {
@@ -206,6 +218,96 @@ TEST_F(StoreTest, ValuesNestedUpToTheLimitAreKept) {
   EXPECT_EQ(jsonShape(nested(kMaxValueDepth), kMaxValueDepth), JsonShape::Fine);
   EXPECT_EQ(jsonShape(nested(kMaxValueDepth + 1), kMaxValueDepth), JsonShape::TooDeep);
   EXPECT_EQ(jsonShape("[1] [2]", kMaxValueDepth), JsonShape::Invalid);
+}
+
+TEST_F(StoreTest, ValuesTheJsonLibraryCannotHoldAreKeptAsWritten) {
+  fs::create_directories(dataDir());
+  spit(file("grenzen.json"),
+       R"({"gross": 1e309, "klein": -2.5E-400, "lang": 123456789012345678901234567890,)"
+       R"( "allein": "a\ud800b", "paar": "\ud83d\ude00", "schraeg": "\/\u00fc\u0001",)"
+       R"( "\udc00": "schluessel", "tief": [1e999, {"s": "\uDBFF"}]})");
+  auto h = open("grenzen.json");
+  const std::pair<std::string, std::string> expected[] = {
+      {"gross", "1e309"},
+      {"klein", "-2.5E-400"},
+      {"lang", "123456789012345678901234567890"},
+      {"allein", R"("a\ud800b")"},
+      {"paar", "\"\xF0\x9F\x98\x80\""},
+      {"schraeg", "\"/\xC3\xBC\\u0001\""},
+      {"tief", R"([1e999,{"s":"\udbff"}])"},
+  };
+  for (const auto& [key, value] : expected) {
+    auto got = service_.get(h, key);
+    ASSERT_TRUE(got.ok() && got->has_value()) << key;
+    EXPECT_EQ(**got, value) << key;
+  }
+  // The key with a lone surrogate goes back to the page and into the file as its escape.
+  const std::string listed = wire::encodeEntries(*service_.entries(h));
+  EXPECT_NE(listed.find(R"(["\udc00","schluessel"])"), std::string::npos) << listed;
+  put(h, "neu", "1");
+  ASSERT_TRUE(service_.save(h).ok());
+  EXPECT_FALSE(fs::exists(file("grenzen.json.beschaedigt")));
+  EXPECT_EQ(slurp(file("grenzen.json")),
+            "{\n  \"allein\": \"a\\ud800b\",\n  \"gross\": 1e309,\n  \"klein\": -2.5E-400,\n"
+            "  \"lang\": 123456789012345678901234567890,\n  \"neu\": 1,\n"
+            "  \"paar\": \"\xF0\x9F\x98\x80\",\n  \"schraeg\": \"/\xC3\xBC\\u0001\",\n"
+            "  \"tief\": [\n    1e999,\n    {\n      \"s\": \"\\udbff\"\n    }\n  ],\n"
+            "  \"\\udc00\": \"schluessel\"\n}");
+}
+
+// A value nested depth levels deep whose innermost array holds width zeros.
+std::string deepAndWide(int depth, std::size_t width) {
+  std::string text = "{\"k\": " + std::string(static_cast<std::size_t>(depth - 1), '[') + "[";
+  for (std::size_t i = 0; i < width; ++i)
+    text += i == 0 ? "0" : ",0";
+  return text + std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
+TEST_F(StoreTest, FilesWhoseWrittenFormWouldPassTheLimitAreSetAsideInLittleMemory) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      // 2 MB: a million zeros 511 levels deep, each on a line of a thousand spaces when written.
+      {"tief-breit.json", deepAndWide(kMaxValueDepth - 1, 1000000), false},
+      // A compact file of 9 MB that every line break and indent would take past 16 MB.
+      {"kompakt.json", deepAndWide(1, 4500000), false},
+      {"passt.json", deepAndWide(kMaxValueDepth - 1, 1000), true},
+  };
+  fs::create_directories(dataDir());
+  for (const Case& c : cases) {
+    spit(file(c.name), c.bytes);
+    // Opened in a child of its own, so its peak memory can be measured (and, where no
+    // sanitizer reserves address space, capped).
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+#if !defined(KLACKERLO_ASAN)
+      const rlimit cap{1u << 30, 1u << 30};
+      if (::setrlimit(RLIMIT_AS, &cap) != 0)
+        ::_exit(4);
+#endif
+      StoreService service(dataDir());
+      auto h = service.load(c.name, {});
+      if (!h || service.entries(*h)->empty() == c.loads)
+        ::_exit(2);
+      if (!service.set(*h, "neu", "1") || !service.save(*h))
+        ::_exit(3);
+      ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
+    EXPECT_LT(usage.ru_maxrss, 200 * 1024) << c.name << ": peak in KB";
+    EXPECT_EQ(fs::exists(file(c.name + ".beschaedigt")), !c.loads) << c.name;
+    auto saved = parseStoreFile(slurp(file(c.name)));
+    ASSERT_TRUE(saved.ok()) << c.name;
+    EXPECT_EQ(saved->size(), c.loads ? 2u : 1u) << c.name;
+  }
 }
 
 TEST_F(StoreTest, FifosDevicesAndHugeFilesAreSetAsideWithoutBeingRead) {
