@@ -38,7 +38,9 @@ const ABSCHRIFT_WAEHLEN = `
     const pruefen = () => (document.getElementById("startseite")?.hidden === false ? fertig() : setTimeout(pruefen, 5));
     pruefen();
   });
-  document.querySelector('.rubrik[data-modus="abschrift"]').click();`;
+  document.querySelector('.rubrik[data-modus="abschrift"]').click();
+  // The change is made once the click's task has ended, with everything it handed on.
+  await new Promise((fertig) => setTimeout(fertig, 0));`;
 
 const UEBER_DIE_BRUECKE = `
   const s = await store.load("gruppe.json", { autoSave: false, defaults: {} });
