@@ -3,9 +3,10 @@ import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
 
 // Every text a child or a parent reads comes from these folders: the sayings, the lessons'
-// words and sentences, the copy texts, the settings with the privacy statement.
+// words and sentences, the copy texts, the settings with the privacy statement, the children's
+// chooser and the page.
 const WURZEL = join(import.meta.dirname, "..");
-const ORDNER = ["companion", "lessons", "copytest", "settings"];
+const ORDNER = ["companion", "lessons", "copytest", "settings", "profiles", "ui"];
 
 function quellen(ordner: string): string[] {
   return readdirSync(ordner, { withFileTypes: true }).flatMap((e) => {
@@ -43,10 +44,17 @@ const FALSCH: readonly (readonly [RegExp, string])[] = [
   [/"Durchgänge?"/, "the sheet counts texts: Text 1 von 3"],
 ];
 
-describe("German in the catalogs", () => {
+describe("German in the catalogs and on the page", () => {
   it("finds the files it reads", () => {
     expect(DATEIEN.map((d) => d.pfad)).toEqual(
-      expect.arrayContaining(["companion/sprueche.ts", "lessons/woerter.ts", "copytest/vorlagen.ts", "settings/datenschutz.dom.ts"]),
+      expect.arrayContaining([
+        "companion/sprueche.ts",
+        "lessons/woerter.ts",
+        "copytest/vorlagen.ts",
+        "settings/datenschutz.dom.ts",
+        "ui/index.html",
+        "ui/wahl/wahl.dom.ts",
+      ]),
     );
   });
 

@@ -30,7 +30,7 @@ function familie(id: string): string {
 const ZIEL: Lektionsziel = { apm: 100, genauigkeit: 0.97 };
 
 function lauf(w: Messwerte, schwaechen: readonly FingerQuote[], rekord: number | null, ziel = ZIEL) {
-  return laufRueckmeldung(w, schwaechen, rekord, null0, ziel);
+  return laufRueckmeldung(w, schwaechen, rekord, ziel, null0);
 }
 
 describe("laufRueckmeldung", () => {
@@ -61,7 +61,7 @@ describe("laufRueckmeldung", () => {
   it("tells a finger's misses with a line about missing, never about slowness", () => {
     const ids = [0, 0.5, 0.99].map((z) => {
       spruchGedaechtnisLeeren();
-      return laufRueckmeldung(werte(200, 2, 90), [{ finger: "daumen", quote: 0.13 }], null, () => z, ZIEL).satz;
+      return laufRueckmeldung(werte(200, 2, 90), [{ finger: "daumen", quote: 0.13 }], null, ZIEL, () => z).satz;
     });
     expect(new Set(ids)).toEqual(
       new Set(["Dein Daumen streikt heute ein bisschen. Den üben wir.", "Dein Daumen trifft heute oft daneben."]),

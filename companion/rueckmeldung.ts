@@ -92,8 +92,6 @@ function tastenWorte(zeichen: string): string {
   return TASTEN_WORTE[zeichen] ?? "dem " + zeichen;
 }
 
-// A goal every run reaches and outruns, for callers that judge a run without a lesson goal.
-const OHNE_ZIEL: Lektionsziel = Object.freeze({ apm: 0, genauigkeit: 0 });
 
 /**
  * The monster's answer to an evaluated lesson practice, judged against the lesson's effective
@@ -104,8 +102,8 @@ export function laufRueckmeldung(
   werte: Messwerte,
   schwaechen: readonly FingerQuote[],
   bisherBesteApm: number | null | undefined,
+  ziel: Lektionsziel,
   zufall: () => number = Math.random,
-  ziel: Lektionsziel = OHNE_ZIEL,
 ): Rueckmeldung {
   const { gesamt, fehler, genauigkeit } = werte;
   const tempo = gerundet(werte.apm);

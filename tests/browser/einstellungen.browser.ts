@@ -62,7 +62,7 @@ async function gruppeOeffnen(seite: Page, id: string): Promise<void> {
   await seite.locator("#" + id).evaluate((e) => e.closest("details")?.setAttribute("open", ""));
 }
 
-async function schliessenMit(seite: Page, knopf: "Übernehmen" | "Abbrechen" | "Alles auf Norm"): Promise<void> {
+async function schliessenMit(seite: Page, knopf: "Übernehmen" | "Abbrechen" | "Alles zurücksetzen"): Promise<void> {
   await seite.locator("#dialog-einstellungen").getByRole("button", { name: knopf, exact: true }).click();
   await seite.locator("#dialog-einstellungen").waitFor({ state: "hidden" });
 }
@@ -208,7 +208,7 @@ describe("number fields", () => {
 });
 
 describe("closing", () => {
-  it("stores every default with „Alles auf Norm“, even over an invalid field", async () => {
+  it("stores every default with „Alles zurücksetzen“, even over an invalid field", async () => {
     const seite = await dialogOeffnen(
       gespeichertAus((e) => {
         e.darstellung = { schrift: "lexend", groesse: 1.5 };
@@ -220,7 +220,7 @@ describe("closing", () => {
     );
     await gruppeOeffnen(seite, "e-mindest");
     await seite.locator("#e-mindest").fill("605");
-    await schliessenMit(seite, "Alles auf Norm");
+    await schliessenMit(seite, "Alles zurücksetzen");
     expect(JSON.parse((await gespeichert(seite)) ?? "null")).toEqual(JSON.parse(gespeichertAus()));
   });
 

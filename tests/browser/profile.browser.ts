@@ -160,7 +160,7 @@ describe("switching child", () => {
   it("shows the chooser after the switch even with one child, then opens the chosen child", async () => {
     const seite = await h.oeffnen({ lokal: { [LISTE]: liste(["aaaaaaaaaa", "Lea"]) } });
     await bildschirmFuer(seite, "Lea");
-    expect(await seite.locator("#kind-wechseln").textContent()).toBe("Spieler wechseln");
+    expect(await seite.locator("#kind-wechseln").textContent()).toBe("Kind wechseln");
     await mitNeuladen(seite, () => wechseln(seite));
     await wahlSichtbar(seite);
     expect(await seite.locator(".kind-karte").count()).toBe(1);
