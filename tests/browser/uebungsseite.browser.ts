@@ -308,6 +308,19 @@ describe("free typing", () => {
 describe("copy test", () => {
   const EINE_MINUTE = JSON.stringify({ abschrift: { dauerMinuten: 1 } });
 
+  it("tells the configured duration in the choice of copy texts", async () => {
+    for (const [dauer, worte] of [
+      [1, "in einer Minute"],
+      [15, "in 15 Minuten"],
+    ] as const) {
+      const seite = await oeffnen({ einstellungen: JSON.stringify({ abschrift: { dauerMinuten: dauer } }) }, "abschrift");
+      await seite.locator("#saetze button", { hasText: "Alle Vorlagen …" }).click();
+      expect(await seite.locator("#wahl-hinweis").textContent()).toBe(
+        "Kurze Vorlagen werden " + worte + " mehrfach durchlaufen — die Zeichenzahl steht dabei.",
+      );
+    }
+  });
+
   it("ignores keys before its start, ends by itself when the time is up and prepares a new copy", async () => {
     const lokal: Record<string, string> = { ...EIN_KIND, [kindSchluessel("einstellungen")]: EINE_MINUTE };
     const seite = await h.oeffnen({ lokal });
