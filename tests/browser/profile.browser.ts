@@ -118,7 +118,7 @@ describe("chooser with two children", () => {
     const dialog = seite.locator("#dialog-kind-loeschen");
     await dialog.waitFor({ state: "visible" });
     expect(await seite.locator("#kind-loeschen-text").textContent()).toBe(
-      "Alles von Maximilian-Alexander ist danach weg: Mumpel, Fortschritt und Einstellungen. Das lässt sich nicht rückgängig machen.",
+      "Alles von Maximilian-Alexander ist danach weg: die Zahlen, Mumpels Wachstum, die eigenen Texte und die Einstellungen. Das lässt sich nicht rückgängig machen.",
     );
     expect(await seite.evaluate(() => (document.activeElement as HTMLButtonElement | null)?.value)).toBe("abbrechen");
     await h.bildschirmfoto(seite, "kind-loeschen-dialog");
