@@ -132,7 +132,12 @@ function kinder(): HTMLElement {
       "Klackerlo ist für Kinder gemacht. Es fragt nur nach einem Namen, damit jedes Kind seinen eigenen Stand " +
         "wiederfindet. Es gibt keine Konten, keinen Chat und keinen Kontakt zu anderen Menschen.",
     ),
-    absatz("Eltern und Lehrkräfte können hier in den Einstellungen alles ansehen, ändern und löschen."),
+    absatz(
+      "Was über ein Kind gespeichert ist, sehen Eltern und Lehrkräfte im „Übungsbericht“ unter " +
+        "„Einstellungen → Für Eltern und Lehrkräfte“ (an welchen Tagen wie lange geübt wurde, die geschafften " +
+        "Lektionen, die Abschriften und die schwächsten Zeichen); hier in den Einstellungen können sie alles " +
+        "ändern und löschen.",
+    ),
   );
 }
 
