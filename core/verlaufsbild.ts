@@ -48,6 +48,11 @@ export interface Balkenbild {
 /** The chart's margins unless a caller gives its own. */
 export const RAND: Rand = { oben: 12, rechts: 16, unten: 26, links: 40 };
 
+// About one grid line per 30 units of height, so the axis labels never crowd.
+function markenAnzahl(hoehe: number, rand: Rand): number {
+  return Math.max(2, Math.floor((hoehe - rand.oben - rand.unten) / 30));
+}
+
 // Round to a tenth of a unit: the paths stay short and look the same.
 function r(wert: number): number {
   return Math.round(wert * 10) / 10;
@@ -69,7 +74,10 @@ export function linienBild(
     .range([rand.links, breite - rand.rechts])
     .padding(0.5);
   const hoechste = Math.max(10, ...punkte.map((p) => p.apm));
-  const y = scaleLinear().domain([0, hoechste]).range([hoehe - rand.unten, rand.oben]).nice(4);
+  const anzahl = markenAnzahl(hoehe, rand);
+  // A little room above the fastest day instead of a rounded top, which on a low chart could
+  // leave half of it empty.
+  const y = scaleLinear().domain([0, hoechste * 1.1]).range([hoehe - rand.unten, rand.oben]);
   const lage = punkte.map((p, i) => ({ x: r(x(i) ?? 0), y: r(y(p.apm)), klasse: p.klasse, tag: p.tag }));
   const pfad = line<{ x: number; y: number }>()
     .x((p) => p.x)
@@ -87,7 +95,7 @@ export function linienBild(
     hoehe,
     pfad: pfad ?? "",
     punkte: lage,
-    marken: y.ticks(4).map((wert) => ({ wert, y: r(y(wert)) })),
+    marken: y.ticks(anzahl).map((wert) => ({ wert, y: r(y(wert)) })),
     zeitmarken,
   };
 }
@@ -100,7 +108,8 @@ export function balkenBild(wochen: readonly Wochenminuten[], breite: number, hoe
     .paddingInner(0.25)
     .paddingOuter(0.15);
   const hoechste = Math.max(10, ...wochen.map((w) => w.minuten));
-  const y = scaleLinear().domain([0, hoechste]).range([hoehe - rand.unten, rand.oben]).nice(4);
+  const anzahl = markenAnzahl(hoehe, rand);
+  const y = scaleLinear().domain([0, hoechste]).range([hoehe - rand.unten, rand.oben]).nice(anzahl);
   const grundY = r(y(0));
   return {
     breite,
@@ -109,7 +118,7 @@ export function balkenBild(wochen: readonly Wochenminuten[], breite: number, hoe
       const oben = r(y(w.minuten));
       return { x: r(x(w.beginn) ?? 0), y: oben, breite: r(x.bandwidth()), hoehe: r(grundY - oben), beginn: w.beginn };
     }),
-    marken: y.ticks(4).map((wert) => ({ wert, y: r(y(wert)) })),
+    marken: y.ticks(anzahl).map((wert) => ({ wert, y: r(y(wert)) })),
     grundY,
   };
 }
