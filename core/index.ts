@@ -26,7 +26,7 @@ export {
   namenFolge,
   objektText,
 } from "./gespeichert.js";
-export { type Auswertung, type Monatswerte, type Tageswerte, VERLAUF, Verlauf, istTag, tagFuer } from "./verlauf.js";
+export { type Auswertung, type Monatswerte, type Tageswerte, Verlauf, istTag, tagFuer } from "./verlauf.js";
 export {
   type Abschrifttag,
   GENAUIGKEIT_ROT,

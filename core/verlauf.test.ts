@@ -1,8 +1,9 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { type Auswertung, VERLAUF, Verlauf, tagFuer } from "./verlauf.js";
-import { feldwert, gespeicherterText, karte } from "./testjson.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { type Auswertung, Verlauf, tagFuer } from "./verlauf.js";
+import { VERLAUF } from "../storage/schluessel.js";
+import { feldwert, gespeicherterText, karte } from "../tests/support/testjson.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 
 // Local noon of a calendar day, so the tests hold in every time zone.
 function mittag(jahr: number, monat: number, tag: number): number {

@@ -1,7 +1,8 @@
 // Practice over time: per calendar day and area, how much was practised and how well.
 
 import { istAnzahl, istObjekt, istZahlAbNull, jsonLesen } from "./gespeichert.js";
-import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
+import { VERLAUF } from "../storage/schluessel.js";
+import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../storage/speicher.js";
 
 /** One evaluated run, as the free sheet, a lesson series or a copy test hands it over. */
 export interface Auswertung {
@@ -35,9 +36,6 @@ export interface Tageswerte {
 export interface Monatswerte extends Tageswerte {
   tage: number;
 }
-
-/** Storage key of the record in the child's storage. */
-export const VERLAUF = "klackerlo:verlauf:v1";
 
 /** Days keep their own entry for this many months back from the newest day; older months are merged. */
 export const VERLAUF_MONATE_TAEGLICH = 24;

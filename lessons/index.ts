@@ -11,3 +11,4 @@ export { ANTEIL_WOERTER, HOECHSTENS_SCHWACHSTELLEN, schwachstellen, schwachstell
 export { satzWaehlen } from "./satzwahl.js";
 export { type Lektionsstand, Fortschritt } from "./fortschritt.js";
 export { type GeschaffteLektion, geschaffteLektionen } from "./bericht.js";
+export { MINDEST_ANSCHLAEGE } from "./durchgang.js";
