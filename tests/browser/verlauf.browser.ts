@@ -126,6 +126,9 @@ describe("Wo hakt es?", () => {
     const schalter = seite.locator(".wo-hakt-schalter");
     await schalter.click();
     expect(await schalter.getAttribute("aria-pressed")).toBe("true");
+    // The next key still types into the sheet.
+    await seite.keyboard.type((await stueck(seite)).slice(0, 1));
+    expect(await seite.locator("#zeilen .getippt").count()).toBe(1);
     expect(await seite.locator(".taste.hakt-4").allTextContents()).toEqual(["Ö"]);
     const liste = await seite.locator(".wo-hakt-liste .wo-hakt-taste").allTextContents();
     expect(liste[0]).toBe("Ö: 15 % daneben");

@@ -150,10 +150,13 @@ export class Steuerung {
 
     element("knopf-eigener").hidden = true;
     this.tastatur.tastaturBauen(element("tastatur"));
-    this.woHakt = new WoHaktEs(this.tastatur, element("tastatur"), element("leiste-titel"), element("tastatur"), () => ({
-      statistik: this.statistik,
-      tempo: this.tempo,
-    }));
+    this.woHakt = new WoHaktEs({
+      tastatur: this.tastatur,
+      tastenfeld: element("tastatur"),
+      vor: element("leiste-titel"),
+      werte: () => ({ statistik: this.statistik, tempo: this.tempo }),
+      danach: () => this.eingabeFokussieren(),
+    });
     this.knoepfeVerbinden();
 
     this.darstellungAnwenden();

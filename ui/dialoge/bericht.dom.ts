@@ -69,6 +69,7 @@ function wochen(daten: Berichtsdaten): HTMLElement {
   const titel = "Übungsminuten je Woche, die letzten 12 Wochen";
   return abschnitt(
     "Übungszeit je Woche",
+    el("p", { class: "bericht-einheit" }, "Minuten, Woche ab Montag"),
     el("div", { class: "bericht-bild" }, balkenSvg(bild, titel, RAND.links, RAND.rechts, kurzdatumText)),
     zahlenTabelle(
       "bericht-tabelle quer",
@@ -110,6 +111,7 @@ function tempo(daten: Berichtsdaten): HTMLElement {
   const { zeilen, hinweis } = neueste(monatsZeilen(punkte));
   return abschnitt(
     "Tempo und Treffer",
+    el("p", { class: "bericht-einheit" }, "Anschläge pro Minute an jedem Übungstag, ältere Monate zusammengefasst"),
     el("div", { class: "bericht-bild" }, linienSvg(bild, titel, RAND.links, RAND.rechts)),
     legende([
       ["gruen", "Ziel von " + prozentText(daten.ziel) + " richtig erreicht"],

@@ -75,6 +75,7 @@ export function wegKarteBauen(verlauf: Verlauf, ziel: number, stufe: number, jet
       { class: "weg-text" },
       titel,
       el("p", { class: "weg-satz" }, wochenSatz(verlauf, jetzt)),
+      el("p", { class: "weg-einheit" }, "Die Linie: deine Anschläge pro Minute"),
       legende([
         ["gruen", "Ziel erreicht"],
         ["gelb", "knapp daneben"],

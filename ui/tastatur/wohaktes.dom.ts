@@ -3,10 +3,25 @@
 // weakest keys under the keyboard.
 import { SCHWAECHE_STUFEN, type Statistik, type Tempo, schwacheTasten, tastenText } from "../../core/index.js";
 import { el } from "../../profiles/el.dom.js";
+import type { GezeichneteTaste } from "./tastatur.dom.js";
 
 /** The drawn keys the toggle colours: each key record with its element. */
 export interface Gezeichnet {
-  readonly gezeichneteTasten: readonly { readonly taste: object; readonly knopf: HTMLElement }[];
+  readonly gezeichneteTasten: readonly GezeichneteTaste[];
+}
+
+/** Where the toggle works and what it reads. */
+export interface WoHaktOptionen {
+  /** The drawn keyboard. */
+  readonly tastatur: Gezeichnet;
+  /** The element holding the key rows; the list goes at its end. */
+  readonly tastenfeld: HTMLElement;
+  /** The element the toggle follows. */
+  readonly vor: HTMLElement;
+  /** The statistics at the time of each drawing. */
+  readonly werte: () => { statistik: Statistik; tempo: Tempo };
+  /** Runs after a click, so the next key types into the sheet again. */
+  readonly danach: () => void;
 }
 
 /** The text when no key is weak (or too little has been typed to tell). */
@@ -20,20 +35,21 @@ export class WoHaktEs {
   private readonly liste = el("div", { class: "wo-hakt-liste", "aria-live": "polite", hidden: "" });
   private an = false;
 
-  /**
-   * Puts the toggle after `vor` and the list at the end of `feld`; `werte` gives the
-   * statistics at the time of each drawing.
-   */
-  constructor(
-    private readonly tastatur: Gezeichnet,
-    private readonly tastenfeld: HTMLElement,
-    vor: HTMLElement,
-    feld: HTMLElement,
-    private readonly werte: () => { statistik: Statistik; tempo: Tempo },
-  ) {
-    this.knopf.addEventListener("click", () => this.umschalten());
-    vor.after(this.knopf);
-    feld.append(this.liste);
+  private readonly tastatur: Gezeichnet;
+  private readonly tastenfeld: HTMLElement;
+  private readonly werte: () => { statistik: Statistik; tempo: Tempo };
+
+  /** Puts the toggle after `vor` and the list under the keys. */
+  constructor(optionen: WoHaktOptionen) {
+    this.tastatur = optionen.tastatur;
+    this.tastenfeld = optionen.tastenfeld;
+    this.werte = optionen.werte;
+    this.knopf.addEventListener("click", () => {
+      this.umschalten();
+      optionen.danach();
+    });
+    optionen.vor.after(this.knopf);
+    this.tastenfeld.append(this.liste);
   }
 
   /** True while the keys show their weakness. */
@@ -59,7 +75,7 @@ export class WoHaktEs {
     }
     const { statistik, tempo } = this.werte();
     const schwaechen = schwacheTasten(statistik, tempo);
-    const stufen = new Map(schwaechen.map((s) => [s.taste as object, s.stufe]));
+    const stufen = new Map(schwaechen.map((s) => [s.taste, s.stufe]));
     for (const { taste, knopf } of this.tastatur.gezeichneteTasten) {
       const stufe = stufen.get(taste) ?? 0;
       if (stufe > 0) knopf.classList.add("hakt-" + stufe);
