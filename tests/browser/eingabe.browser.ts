@@ -375,6 +375,7 @@ const ZAHLEN = {
   fortschritt: '{"grund":{"besteApm":120,"besteGenauigkeit":0.98,"laeufe":30,"geschafft":true}}',
   wachstum: '{"abgeholt":2}',
   "rekord-apm": "120",
+  verlauf: '{"tage":{"2026-12-01":{"grund":[1,60000,100,2,100,null]}},"monate":{},"geschafft":{"grund":"2026-12-01"}}',
 };
 const BEHALTEN = {
   einstellungen: '{"groesse":1.4}',

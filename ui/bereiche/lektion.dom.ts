@@ -195,6 +195,11 @@ export class LektionsBereich implements Bereich {
     let geschafft = false;
     if (gebucht) {
       geschafft = k.fortschritt.buchen({ ...this.aktuell, ziel }, werte.apm, werte.genauigkeit, offenesStueck);
+      // Only the first pass has a day to note; a lesson passed before days were kept keeps none.
+      k.verlaufBuchen(
+        { bereich: this.aktuell.id, dauerMs: stand.dauerMs, anschlaege: stand.anschlaege, fehler: stand.fehler, apm: werte.apm },
+        geschafft ? this.aktuell.id : undefined,
+      );
       k.sichern((speicher) => k.fortschritt.speichern(speicher));
       k.wachstumZeigen();
     }

@@ -1,9 +1,9 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
 import { Stimme, Wachstum, begruessung, bereichRueckmeldung } from "../../companion/index.dom.js";
-import { Statistik, Tempo } from "../../core/index.js";
+import { type Auswertung, Statistik, Tempo, Verlauf } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
-import { Fortschritt, type Lektion } from "../../lessons/index.js";
+import { Fortschritt, LEKTIONEN, type Lektion, zielFuer } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
 import { MODUS } from "../../storage/schluessel.js";
 import { aktiverSpeicher, schreiben, type Speicher } from "../../storage/speicher.js";
@@ -21,8 +21,8 @@ import {
 } from "../bereiche/index.dom.js";
 import { Blattfuss, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
-import { type Oeffnen, startseiteFuer } from "../startseite/index.dom.js";
-import { Bildschirmtastatur, Fingerleiste, Tastaturschalter } from "../tastatur/index.dom.js";
+import { type Oeffnen, startseiteFuer, wegKarteBauen } from "../startseite/index.dom.js";
+import { Bildschirmtastatur, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
 import { Mumpel } from "./mumpel.dom.js";
 import { Rahmen } from "./rahmen.dom.js";
@@ -59,9 +59,11 @@ export class Steuerung {
   readonly fortschritt: Fortschritt;
   readonly eigeneTexte: EigeneTexte;
   readonly wachstum: Wachstum;
+  readonly verlauf: Verlauf;
   readonly stimme: Stimme;
 
-  private readonly jetzt: () => number;
+  /** The page's clock. */
+  readonly jetzt: () => number;
   private readonly zufall: () => number;
   private readonly speicher: Speicher;
 
@@ -79,6 +81,7 @@ export class Steuerung {
     blattLeeren: () => this.frei.leeren(),
   });
   private readonly schalter = new Tastaturschalter(() => this.tastaturUmschalten());
+  private readonly woHakt: WoHaktEs;
 
   private readonly frei: FreiBereich;
   private readonly lektionen: LektionsBereich;
@@ -117,6 +120,7 @@ export class Steuerung {
     this.fortschritt = Fortschritt.laden(speicher);
     this.eigeneTexte = EigeneTexte.laden(speicher);
     this.wachstum = Wachstum.laden(speicher);
+    this.verlauf = Verlauf.laden(speicher);
     this.einstellungenJetzt = Einstellungen.laden(speicher);
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
     this.mumpel = new Mumpel({
@@ -148,6 +152,13 @@ export class Steuerung {
 
     element("knopf-eigener").hidden = true;
     this.tastatur.tastaturBauen(element("tastatur"));
+    this.woHakt = new WoHaktEs({
+      tastatur: this.tastatur,
+      tastenfeld: element("tastatur"),
+      vor: element("leiste-titel"),
+      werte: () => ({ statistik: this.statistik, tempo: this.tempo }),
+      danach: () => this.eingabeFokussieren(),
+    });
     this.knoepfeVerbinden();
 
     this.darstellungAnwenden();
@@ -170,6 +181,7 @@ export class Steuerung {
       lesen: (laden) => laden(this.speicher),
       sichern: (schreibe) => this.sichern(schreibe),
       statistikSichern: () => this.statistikSichern(),
+      verlaufBuchen: (auswertung, geschafft) => this.verlaufBuchen(auswertung, geschafft),
       fussSetzen: (...teile) => this.blattfuss.setzen(teile),
       hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
       taktStarten: () => this.takt.starten(),
@@ -244,6 +256,15 @@ export class Steuerung {
     });
   }
 
+  /** Books an evaluation into the practice over time, saves it and redraws the weak keys. */
+  private verlaufBuchen(auswertung: Auswertung, geschafft?: string): void {
+    const jetzt = this.jetzt();
+    this.verlauf.buchen(auswertung, jetzt);
+    if (geschafft != null) this.verlauf.geschafftBuchen(geschafft, jetzt);
+    this.sichern((speicher) => this.verlauf.speichern(speicher));
+    this.woHakt.aktualisieren();
+  }
+
   /** Saves the statistics when keystrokes came in since the last save: before the page goes away. */
   offenesSichern(): void {
     if (this.ungesichert) this.statistikSichern();
@@ -267,6 +288,7 @@ export class Steuerung {
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
     this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
+    this.woHakt.aktualisieren();
     this.hauptknopfText("Fertig");
     this.mumpel.wachstumZeigen();
     this.bereich.betreten();
@@ -292,7 +314,10 @@ export class Steuerung {
     this.bereich.verlassen();
     const oeffnen: Oeffnen = (modus, wahl) => this.bereichOeffnen(modus, wahl);
     const name = (document.getElementById("kind-name")?.textContent ?? "").trim();
-    this.rahmen.startseiteZeigen(startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }));
+    this.rahmen.startseiteZeigen(
+      startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }),
+      wegKarteBauen(this.verlauf, this.zielGenauigkeit, this.stufe, this.jetzt()),
+    );
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */
@@ -382,6 +407,11 @@ export class Steuerung {
   /** Caps Lock turned every letter around: the line under the sheet says so until it is off. */
   feststelltaste(an: boolean): void {
     this.blattfuss.feststelltaste(an);
+  }
+
+  /** The accuracy goal of the lesson the child works towards: at or above it a day is green. */
+  get zielGenauigkeit(): number {
+    return zielFuer(this.fortschritt.naechste(LEKTIONEN), this.einstellungenJetzt.lektionsziele).genauigkeit;
   }
 
   /** The monster's current growth stage. */
