@@ -1,8 +1,8 @@
 // What every practice area is to the controller, and the narrow context it works in: the
 // shared records, the views of the sheet and the keyboard, the clock and the few things only
 // the controller may do (the tick, saving, the result, the monster's line).
-import type { Statistik, Tempo } from "../../core/index.js";
-import type { Fortschritt } from "../../lessons/index.js";
+import type { Auswertung, Statistik, Tempo } from "../../core/index.js";
+import type { Fortschritt, Lektion } from "../../lessons/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { Einstellungen } from "../../settings/index.js";
 import type { Teil } from "../blatt/fuss.dom.js";
@@ -58,9 +58,11 @@ export interface BereichKontext {
   sichern(schreiben: (speicher: Speicher) => void): void;
   /** Saves the error and tempo statistics of every keystroke so far. */
   statistikSichern(): void;
+  /** Books an evaluated run into the practice over time; with a lesson id, that lesson was passed now. */
+  verlaufBuchen(auswertung: Auswertung, geschafft?: string): void;
   fussSetzen(...teile: Teil[]): void;
-  /** The label of the main button under the sheet. */
-  hauptknopfText(text: string): void;
+  /** The label of the main button under the sheet; `haupt` false gives it the quiet look. */
+  hauptknopfText(text: string, haupt?: boolean): void;
   taktStarten(): void;
   taktStoppen(): void;
   werteZeigen(): void;
@@ -71,5 +73,6 @@ export interface BereichKontext {
   wahlZeileBauen(): void;
   eingabeFokussieren(): void;
   sprechen(satz: string, grund: string, id?: string): void;
-  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string): void;
+  /** Opens the result; with `weiter`, its main button leads on to that lesson. */
+  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string, weiter?: Lektion): void;
 }
