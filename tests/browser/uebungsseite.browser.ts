@@ -134,8 +134,10 @@ describe("praise that matches the series", () => {
     const sauber = { besteApm: 250, besteGenauigkeit: 0.99, laeufe: 10, geschafft: true };
     const seite = await oeffnen({ lektion: "grund", fortschritt: JSON.stringify({ grund: sauber }), "rekord-apm": "250" }, "lektion");
     const text = await stueck(seite);
-    // Typed at once, so far faster than the best; every third character is a miss.
-    await seite.keyboard.type([...text.slice(0, 60)].map((z, i) => (i % 3 === 2 ? (z === "q" ? "p" : "q") : z)).join(""));
+    // Typed at once, so far faster than the best; every third character is a miss. A miss on a
+    // space is a line end, which the run judges in place of the space and moves on from.
+    const fehlgriff = (z: string): string => (z === " " ? "\n" : z === "q" ? "p" : "q");
+    await seite.keyboard.type([...text.slice(0, 60)].map((z, i) => (i % 3 === 2 ? fehlgriff(z) : z)).join(""));
     await seite.keyboard.press("Escape");
     const gezeigt = await ergebnis(seite);
     expect(gezeigt.werte[1]).toBe("66,7 %richtig");
@@ -161,6 +163,8 @@ describe("praise that matches the series", () => {
       const gezeigt = await ergebnis(seite);
       expect(gezeigt.grund).toMatch(/^Daumen: 1[12] % Fehlgriffe$/);
       saetze.push(gezeigt.satz);
+      // A result takes no key in its first second.
+      await seite.waitForTimeout(1100);
       await seite.keyboard.press("Escape");
       await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
     }
@@ -198,7 +202,8 @@ describe("praise that matches the series", () => {
     });
     await seite.keyboard.press("Enter");
     await dialog.waitFor({ state: "hidden" });
-    expect(await gespeichert(seite, "lektion")).toBe("ei");
+    // The way on runs with the dialog's close event, a moment after it is hidden.
+    await expect.poll(() => gespeichert(seite, "lektion")).toBe("ei");
     expect(await seite.locator(".lektion-stand b").textContent()).toContain(lektionFuer("ei").name);
     expect(texte(BEREICH_SPRUECHE.lektion)).toContain(await seite.locator("#mumpel-satz").textContent());
     // The sheet is the new lesson's and takes the next key.
