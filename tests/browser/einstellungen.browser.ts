@@ -65,6 +65,8 @@ async function gruppeOeffnen(seite: Page, id: string): Promise<void> {
 async function schliessenMit(seite: Page, knopf: "Übernehmen" | "Abbrechen" | "Alles zurücksetzen"): Promise<void> {
   await seite.locator("#dialog-einstellungen").getByRole("button", { name: knopf, exact: true }).click();
   await seite.locator("#dialog-einstellungen").waitFor({ state: "hidden" });
+  // The settings are taken in the dialog's close event, a task after it is hidden.
+  await seite.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
 }
 
 describe("grade scale", () => {
@@ -248,6 +250,8 @@ describe("closing", () => {
     await seite.locator("#e-dauer").fill("30");
     await seite.locator("#e-dauer").press("Enter");
     await seite.locator("#dialog-einstellungen").waitFor({ state: "hidden" });
+    // The settings are taken in the dialog's close event, a task after it is hidden.
+    await seite.evaluate(() => new Promise((fertig) => setTimeout(fertig, 0)));
     const e = await gelesen(seite);
     expect(e.abschrift.dauerMinuten).toBe(30);
     expect(e.darstellung.schrift).toBe("andika");

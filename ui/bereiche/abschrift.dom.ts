@@ -72,6 +72,7 @@ export class AbschriftBereich implements Bereich {
     const regeln = k.einstellungen().abschrift;
     this.lauf = new Lauf(verlaengern(this.aktuell.text, regeln.dauerMinuten));
     k.anzeige.laufZeigen(this.lauf);
+    k.tastatur.obereReiheFuer(this.lauf.text);
     k.tastatur.tasteZeigen(null);
     const minuten = regeln.dauerMinuten + " " + (regeln.dauerMinuten === 1 ? "Minute" : "Minuten");
     k.fussSetzen(

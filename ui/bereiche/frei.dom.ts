@@ -17,6 +17,7 @@ export class FreiBereich implements Bereich {
     this.k.fussSetzen("Schreib einfach drauflos — hier gibt es nichts abzutippen. ", { kbd: "Esc" }, " wertet aus.");
     this.k.anzeige.blattZeigen("");
     this.k.tastatur.tasteZeigen(null);
+    this.k.tastatur.obereReiheFuer(null);
   }
 
   verlassen(): void {}

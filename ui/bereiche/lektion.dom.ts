@@ -86,6 +86,7 @@ export class LektionsBereich implements Bereich {
     const k = this.k;
     this.lauf = new Lauf(this.stueckText());
     k.anzeige.laufZeigen(this.lauf);
+    k.tastatur.obereReiheFuer(this.lauf.text);
     const nummer = Math.min(this.runde.stuecke + 1, STUECKE_JE_RUNDE);
     k.fussSetzen("Text " + nummer + " von " + STUECKE_JE_RUNDE + " · ", { kbd: "Esc" }, " beendet · ", { kbd: "Rücktaste" }, " nimmt zurück");
     k.tastatur.tasteZeigen(this.lauf.naechstes);

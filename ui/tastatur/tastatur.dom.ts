@@ -66,6 +66,7 @@ export class Bildschirmtastatur {
   private readonly umschalter = new Map<Finger, HTMLElement>();
   // A line end has no key in the layout's lookup, but the child types it with Enter.
   private enter: HTMLElement | null = null;
+  private container: HTMLElement | null = null;
   // The keys lit now, so lighting the next one touches only these instead of all keys.
   private dran: HTMLElement | null = null;
   private dranUmschalt: HTMLElement | null = null;
@@ -86,6 +87,7 @@ export class Bildschirmtastatur {
     this.knoepfe.clear();
     this.umschalter.clear();
     this.enter = null;
+    this.container = container;
     this.dran = null;
     this.dranUmschalt = null;
     const reihen = TASTENREIHEN.map((reihe) => {
@@ -101,6 +103,23 @@ export class Bildschirmtastatur {
       return block;
     });
     container.replaceChildren(...reihen);
+  }
+
+  /**
+   * Marks whether the text to type needs the upper row (digits and the symbols above them):
+   * the shortest windows hide that row only for texts that do without it.
+   */
+  obereReiheFuer(text: string | null): void {
+    const reihe = new Set(TASTENREIHEN[0]);
+    let noetig = false;
+    for (const zeichen of text ?? "") {
+      const taste = tasteFuer(zeichen)?.taste;
+      if (taste !== undefined && reihe.has(taste)) {
+        noetig = true;
+        break;
+      }
+    }
+    this.container?.classList.toggle("mit-oberer-reihe", noetig);
   }
 
   // The drawn key that types the character: its own key, or Enter for a line end.
