@@ -205,6 +205,23 @@ describe("the sheet's lines", () => {
     await h.bildschirmfoto(seite, `zeilen-abschrift-${width}x${height}-${faktor}`);
   });
 
+  it("in the shortest windows the keyboard's upper row stays only for a text that needs it", async () => {
+    const obereReihe = (seite: Page): Promise<boolean> => seite.locator(".tasten-reihe").first().isVisible();
+    const grund = await oeffnen({ width: 1280, height: 640 });
+    await modusOeffnen(grund, "lektion");
+    expect(await obereReihe(grund)).toBe(false);
+    const zahlen = await h.oeffnen({ lokal: { ...LISTE, [`klackerlo:kind:${ID}:lektion:v1`]: "ziffern" }, groesse: { width: 1280, height: 640 } });
+    await zahlen.locator("#startseite").waitFor({ state: "visible" });
+    await modusOeffnen(zahlen, "lektion");
+    await zahlen.evaluate(() => document.documentElement.style.setProperty("--text-groesse", "2"));
+    expect(await obereReihe(zahlen)).toBe(true);
+    const zahlenSicht = await sicht(zahlen);
+    expect(zahlenSicht.platz).toBeGreaterThanOrEqual(2);
+    expect(zahlenSicht.angeschnitten).toBe(0);
+    expect((await ausmasse(zahlen)).hoch).toBeLessThanOrEqual(640);
+    await h.bildschirmfoto(zahlen, "zeilen-ziffern-1280x640-2");
+  });
+
   it("scroll inside the sheet for a long copy text, and typing moves no character", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 });
     await modusOeffnen(seite, "abschrift");
