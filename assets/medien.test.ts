@@ -21,7 +21,7 @@ function alleDateien(ordner: string): string[] {
   );
 }
 
-const STUFEN = [0, 1, 2, 3, 4, 5].map((n) => `mumpel/stufe-${n}.webp`);
+const STUFEN = ["stufe", "jubel", "daumen", "mut"].flatMap((reihe) => [0, 1, 2, 3, 4, 5].map((n) => `mumpel/${reihe}-${n}.webp`));
 const SCHRIFTEN = [
   { name: "fredoka", scharfS: false },
   { name: "andika", scharfS: true },

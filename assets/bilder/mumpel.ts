@@ -6,7 +6,8 @@
  * in its own pose and adds one new thing: spots, a tail, real horns, wings, full wings.
  * Every colour is opaque, so shading never turns muddy over the blue.
  */
-import { armen, fluegel, flecken, horn, schwanz } from "./mumpel-teile.js";
+import { armen, fluegel, flecken, funken, horn, schwanz } from "./mumpel-teile.js";
+import { inPose, type Pose } from "./posen.js";
 import { FARBE, STRICH, z, type Gestalt, type Mass } from "./mumpel-art.js";
 
 /** Width and height of every stage picture, in pixels. */
@@ -180,6 +181,11 @@ function glanz(m: Mass): string {
 function auge(m: Mass): string {
   const { g, mitte: x, augeY: y } = m;
   const r = g.auge;
+  if (g.augeZu) {
+    // Laughing so hard the eye closes: a thick arch, the way children draw joy.
+    const d = `M ${z(x - r * 0.78)} ${z(y + r * 0.22)} Q ${z(x)} ${z(y - r * 0.95)} ${z(x + r * 0.78)} ${z(y + r * 0.22)}`;
+    return `<path d="${d}" fill="none" stroke="${FARBE.umriss}" stroke-width="${z(r * 0.24)}" stroke-linecap="round"/>`;
+  }
   const ir = r * g.iris;
   const ix = x + r * 0.05;
   const iy = y + r * 0.06;
@@ -224,10 +230,11 @@ function mund(m: Mass): string {
   );
 }
 
-/** The whole picture of one stage as SVG text. */
-export function mumpelSvg(stufe: number): string {
-  const g = GESTALTEN[stufe];
-  if (!g) throw new Error("Keine Stufe " + stufe);
+/** The whole picture of one stage, in its own pose or in one of the result poses, as SVG text. */
+export function mumpelSvg(stufe: number, pose?: Pose): string {
+  const gestalt = GESTALTEN[stufe];
+  if (!gestalt) throw new Error("Keine Stufe " + stufe);
+  const g = pose === undefined ? gestalt : inPose(gestalt, stufe, pose);
   const m = mass(g);
   const koerper = koerperPfad(m);
   const teile = [
@@ -247,6 +254,7 @@ export function mumpelSvg(stufe: number): string {
     glanz(m),
     auge(m),
     mund(m),
+    funken(m),
   ];
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${BREITE}" height="${HOEHE}" viewBox="0 0 ${BREITE} ${HOEHE}">\n${verlaeufe()}\n${teile.filter(Boolean).join("\n")}\n</svg>\n`;
 }
