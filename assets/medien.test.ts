@@ -193,6 +193,35 @@ describe("Ausklang", () => {
   });
 });
 
+describe("Klang der neuen Stufe", () => {
+  it("ist ein mono MP3 unter einer Sekunde", () => {
+    const mp3 = mp3Lesen(lesen("klang/stufe.mp3"));
+    expect(mp3.mono).toBe(true);
+    expect(mp3.dauer).toBeGreaterThan(0.5);
+    expect(mp3.dauer).toBeLessThan(1);
+  });
+
+  it.runIf(vorhanden("mpg123"))("ist so laut wie die Stimme, ohne zu übersteuern, und klingt sanft aus", () => {
+    const dekodiert = (pfad: string): Int16Array =>
+      probenAus(execFileSync("mpg123", ["-q", "-e", "s16", "-m", "-s", join(OEFFENTLICH, pfad)], { maxBuffer: 16 * 1024 * 1024 }));
+    const pegel = (proben: Int16Array): { rms: number; spitze: number } => {
+      let summe = 0;
+      let spitze = 0;
+      for (const p of proben) {
+        summe += p * p;
+        spitze = Math.max(spitze, Math.abs(p));
+      }
+      return { rms: 10 * Math.log10(summe / proben.length / 32768 ** 2), spitze: 20 * Math.log10(spitze / 32768) };
+    };
+    const klang = dekodiert("klang/stufe.mp3");
+    const stimme = pegel(dekodiert("stimme/wachstum-1.mp3"));
+    const { rms, spitze } = pegel(klang);
+    expect(Math.abs(rms - stimme.rms)).toBeLessThan(1.5);
+    expect(spitze).toBeLessThan(-1);
+    expect(ausklangSpitze(klang, mp3Lesen(lesen("klang/stufe.mp3")).abtastrate)).toBeLessThanOrEqual(AUSKLANG_GRENZE_DB);
+  });
+});
+
 describe("Bilder", () => {
   it.each([...STUFEN.map((p) => [p, 533, 640] as const), ["logo.webp", 1555, 256] as const])(
     "%s hat %i × %i Pixel und einen Alphakanal",
@@ -281,6 +310,7 @@ describe("Umfang", () => {
       "vorschau.jpg",
       ...SCHRIFTEN.flatMap(({ name }) => [`schrift/${name}.woff2`, `schrift/OFL-${name}.txt`]),
       ...AUFNAHMEN.map((s) => `stimme/${s.id}.mp3`),
+      "klang/stufe.mp3",
     ].sort();
     expect(alleDateien(OEFFENTLICH).sort()).toEqual(erwartet);
   });
