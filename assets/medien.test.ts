@@ -302,6 +302,25 @@ describe("Schriften", () => {
   });
 });
 
+describe("Fredokas großes ẞ", () => {
+  it.each(["fredoka-eszett", "fredoka-eszett-fett"])("%s hält das ẞ und kein Zeichen, das Fredoka selbst zeichnet", (name) => {
+    const schrift = woff2Lesen(lesen(`schrift/${name}.woff2`));
+    expect(schrift.deckt("ẞ")).toBe(true);
+    expect([..."ßAaSs0"].filter((z) => schrift.deckt(z))).toEqual([]);
+    expect(readFileSync(join(OEFFENTLICH, "schrift", "OFL-fredoka-eszett.txt"), "utf8")).toMatch(/Lexend Project Authors[\s\S]*SIL Open Font License, Version 1\.1/);
+  });
+
+  it("das Stilblatt gibt es unter Fredokas Namen nur für U+1E9E aus", () => {
+    const css = readFileSync(join(HIER, "..", "ui", "grund.css"), "utf8");
+    const regeln = css.match(/@font-face\s*{[^}]*fredoka-eszett[^}]*}/g) ?? [];
+    expect(regeln).toHaveLength(2);
+    for (const regel of regeln) {
+      expect(regel).toMatch(/font-family:\s*"Fredoka"/);
+      expect(regel).toMatch(/unicode-range:\s*U\+1E9E;/);
+    }
+  });
+});
+
 describe("Umfang", () => {
   it("der öffentliche Ordner hält genau die ausgelieferten Medien", () => {
     const erwartet = [
@@ -311,6 +330,9 @@ describe("Umfang", () => {
       ...SCHRIFTEN.flatMap(({ name }) => [`schrift/${name}.woff2`, `schrift/OFL-${name}.txt`]),
       ...AUFNAHMEN.map((s) => `stimme/${s.id}.mp3`),
       "klang/stufe.mp3",
+      "schrift/fredoka-eszett.woff2",
+      "schrift/fredoka-eszett-fett.woff2",
+      "schrift/OFL-fredoka-eszett.txt",
     ].sort();
     expect(alleDateien(OEFFENTLICH).sort()).toEqual(erwartet);
   });
