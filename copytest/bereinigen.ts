@@ -1,6 +1,6 @@
 // Cleaning of own texts: typographic characters become typable ones, white space is tidied.
 
-import { ohneTaste } from "../core/index.js";
+import { tasteFuer } from "../core/index.js";
 
 /** One row of the cleaning table: every match of `muster` becomes `durch`. */
 export interface Ersetzung {
@@ -16,8 +16,74 @@ export interface Bereinigung {
   text: string;
   /** How many characters the replacement table changed. */
   ersetzt: number;
-  /** Characters of the cleaned text that no key types, newline excepted, each once in order. */
+  /**
+   * Characters of the cleaned text that no key types, newline excepted, each once in order;
+   * an emoji or another character made of several code points is listed as it was written.
+   */
   rest: string[];
+}
+
+/**
+ * Stands in the text for a character that takes more than one code unit and no key types
+ * (an emoji, a flag, a letter with a mark no key makes): the sheet shows it as one boxed
+ * placeholder, and the child meets it as one position, not as two broken halves.
+ */
+export const PLATZHALTER = "\uFFFC";
+
+const ZEICHEN = new Intl.Segmenter("de", { granularity: "grapheme" });
+const BILDZEICHEN = /\p{Extended_Pictographic}|\p{Regional_Indicator}/u;
+
+/**
+ * Emoji become placeholders before the cleaning table runs, since the table removes the
+ * joiners that hold an emoji sequence together. Answers the text and, in order, what each
+ * placeholder in it stands for (a placeholder already in the text stands for itself).
+ */
+function bildzeichenErsetzen(text: string): { text: string; originale: string[] } {
+  const originale: string[] = [];
+  let aus = "";
+  for (const { segment } of ZEICHEN.segment(text)) {
+    if (segment === PLATZHALTER || BILDZEICHEN.test(segment)) {
+      originale.push(segment);
+      aus += PLATZHALTER;
+    } else {
+      aus += segment;
+    }
+  }
+  return { text: aus, originale };
+}
+
+/**
+ * The cleaned text with every other untypeable character of more than one code unit
+ * replaced by `PLATZHALTER`, and the distinct untypeable characters (newline excepted) as
+ * they were written. A decomposed letter is composed first, so "a" with a combining
+ * diaeresis is the "ä" its key types.
+ */
+function restZusammenfassen(text: string, originale: readonly string[]): { text: string; rest: string[] } {
+  const rest = new Set<string>();
+  let naechstes = 0;
+  let aus = "";
+  for (const { segment } of ZEICHEN.segment(text)) {
+    const zeichen = segment.length > 1 ? segment.normalize("NFC") : segment;
+    if (zeichen === "\n" || tasteFuer(zeichen) != null) {
+      aus += zeichen;
+    } else if (zeichen === PLATZHALTER) {
+      rest.add(originale[naechstes++] ?? PLATZHALTER);
+      aus += PLATZHALTER;
+    } else {
+      rest.add(zeichen.length > 1 ? segment : zeichen);
+      aus += zeichen.length > 1 ? PLATZHALTER : zeichen;
+    }
+  }
+  return { text: aus, rest: [...rest] };
+}
+
+/**
+ * A text (an own text stored before its emoji were cleaned, say) with every untypeable
+ * character of more than one code unit as one `PLATZHALTER`; the rest as it stands.
+ */
+export function untippbareZusammenfassen(text: string): string {
+  const { text: ohneBilder, originale } = bildzeichenErsetzen(text);
+  return restZusammenfassen(ohneBilder, originale).text;
 }
 
 /** The replacements in the order they are applied. */
@@ -43,7 +109,8 @@ const RAND = /^\p{White_Space}+|\p{White_Space}+$/gu;
 
 /** Cleans a pasted or loaded text for typing and lists what still cannot be typed. */
 export function bereinigen(roh: string): Bereinigung {
-  let text = roh;
+  const { text: ohneBilder, originale } = bildzeichenErsetzen(roh);
+  let text = ohneBilder;
   let ersetzt = 0;
   for (const { muster, durch } of ERSETZUNGEN) {
     text = text.replace(muster, () => {
@@ -61,5 +128,5 @@ export function bereinigen(roh: string): Bereinigung {
     .join("\n");
   text = text.replace(/\n{3,}/g, "\n\n");
   text = text.replace(RAND, "");
-  return { text, ersetzt, rest: ohneTaste(text) };
+  return { ...restZusammenfassen(text, originale), ersetzt };
 }
