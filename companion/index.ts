@@ -50,4 +50,5 @@ export {
   wachstumSatz,
   zurNaechstenStufe,
 } from "./wachstum.js";
+export { type Pose, POSEN, poseBildFuer, poseFuerAbschrift, poseFuerSpruch } from "./pose.js";
 export { type Klang, type KlangFabrik, type StimmEinstellung, Stimme, aufnahmePfad } from "./stimme.js";

@@ -30,49 +30,62 @@ export interface Bereinigung {
  */
 export const PLATZHALTER = "\uFFFC";
 
-const ZEICHEN = new Intl.Segmenter("de", { granularity: "grapheme" });
-const BILDZEICHEN = /\p{Extended_Pictographic}|\p{Regional_Indicator}/u;
+/**
+ * An emoji as it is written: a flag (two regional indicators), a keycap, or a pictograph
+ * with its variation selector, skin tone and tags, joined to further pictographs by zero
+ * width joiners. A lone regional indicator counts as one too, and so does a placeholder
+ * already in the text.
+ */
+const BILDZEICHEN =
+  /\uFFFC|[#*0-9]\uFE0F?\u20E3|\p{Regional_Indicator}{1,2}|\p{Extended_Pictographic}[\uFE0E\uFE0F\p{Emoji_Modifier}\u{E0020}-\u{E007F}]*(?:\u200D\p{Extended_Pictographic}[\uFE0E\uFE0F\p{Emoji_Modifier}\u{E0020}-\u{E007F}]*)*/gu;
+
+/**
+ * What is left after the cleaning table that one position cannot hold: a letter with
+ * combining marks, a character beyond the first plane, a lone surrogate; and the
+ * placeholders already set.
+ */
+const MEHRTEILIG = /[^\p{M}\n]\p{M}+|[\u{10000}-\u{10FFFF}]|[\uD800-\uDFFF]|\uFFFC/gu;
 
 /**
  * Emoji become placeholders before the cleaning table runs, since the table removes the
  * joiners that hold an emoji sequence together. Answers the text and, in order, what each
- * placeholder in it stands for (a placeholder already in the text stands for itself).
+ * placeholder in it stands for (a placeholder already in the text stands for itself). A
+ * pictograph of a single code unit (©, ☺) keeps its one position and stays itself.
  */
 function bildzeichenErsetzen(text: string): { text: string; originale: string[] } {
   const originale: string[] = [];
-  let aus = "";
-  for (const { segment } of ZEICHEN.segment(text)) {
-    if (segment === PLATZHALTER || BILDZEICHEN.test(segment)) {
-      originale.push(segment);
-      aus += PLATZHALTER;
-    } else {
-      aus += segment;
-    }
-  }
+  const aus = text.replace(BILDZEICHEN, (treffer) => {
+    if (treffer.length === 1 && treffer !== PLATZHALTER) return treffer;
+    originale.push(treffer);
+    return PLATZHALTER;
+  });
   return { text: aus, originale };
 }
 
 /**
- * The cleaned text with every other untypeable character of more than one code unit
- * replaced by `PLATZHALTER`, and the distinct untypeable characters (newline excepted) as
- * they were written. A decomposed letter is composed first, so "a" with a combining
- * diaeresis is the "ä" its key types.
+ * The cleaned text with every other character that one position cannot hold replaced by
+ * `PLATZHALTER`, and the distinct untypeable characters (newline excepted) as they were
+ * written, in order of first appearance. A decomposed letter is composed first, so "a"
+ * with a combining diaeresis is the "ä" its key types.
  */
-function restZusammenfassen(text: string, originale: readonly string[]): { text: string; rest: string[] } {
+function restZusammenfassen(text: string, bilder: readonly string[]): { text: string; rest: string[] } {
+  const originale: string[] = [];
+  let naechstesBild = 0;
+  const aus = text.replace(MEHRTEILIG, (treffer) => {
+    if (treffer === PLATZHALTER) {
+      originale.push(bilder[naechstesBild++] ?? PLATZHALTER);
+      return PLATZHALTER;
+    }
+    const zusammen = treffer.normalize("NFC");
+    if (zusammen.length === 1) return zusammen;
+    originale.push(treffer);
+    return PLATZHALTER;
+  });
   const rest = new Set<string>();
   let naechstes = 0;
-  let aus = "";
-  for (const { segment } of ZEICHEN.segment(text)) {
-    const zeichen = segment.length > 1 ? segment.normalize("NFC") : segment;
-    if (zeichen === "\n" || tasteFuer(zeichen) != null) {
-      aus += zeichen;
-    } else if (zeichen === PLATZHALTER) {
-      rest.add(originale[naechstes++] ?? PLATZHALTER);
-      aus += PLATZHALTER;
-    } else {
-      rest.add(zeichen.length > 1 ? segment : zeichen);
-      aus += zeichen.length > 1 ? PLATZHALTER : zeichen;
-    }
+  for (const zeichen of aus) {
+    if (zeichen === PLATZHALTER) rest.add(originale[naechstes++] ?? PLATZHALTER);
+    else if (zeichen !== "\n" && tasteFuer(zeichen) == null) rest.add(zeichen);
   }
   return { text: aus, rest: [...rest] };
 }
