@@ -2,7 +2,9 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { alphaLesen, type Alphaebene } from "./bilder/alpha.js";
-import { GESTALTEN, mumpelSvg } from "./bilder/mumpel.js";
+import { AUGEN, BILD_BREITE, BILD_HOEHE } from "../companion/augen.js";
+import { KOERPER_HOEHEN } from "../companion/stufenmoment.js";
+import { augeVon, BREITE, GESTALTEN, HOEHE, mumpelSvg } from "./bilder/mumpel.js";
 import { POSEN, type Pose } from "./bilder/posen.js";
 
 const HIER = import.meta.dirname;
@@ -77,6 +79,19 @@ describe("Mumpels Bilder, jede Stufe in jeder Haltung", () => {
     // A drawing changed without running the build script would leave old pictures behind.
     const pose: Pose | undefined = reihe === "stufe" ? undefined : reihe;
     expect(readFileSync(join(HIER, "bilder", `${name}.svg`), "utf8")).toBe(mumpelSvg(n, pose));
+  });
+});
+
+describe("Was die Seite von der Zeichnung weiß", () => {
+  it("die Körperhöhen, nach denen die Szene einer neuen Stufe wächst", () => {
+    expect(KOERPER_HOEHEN).toEqual(GESTALTEN.map((g) => g.hoehe));
+  });
+
+  it("Mumpels Auge, über dem er blinzelt, steht dort, wo die Zeichnung es hinsetzt", () => {
+    expect([BILD_BREITE, BILD_HOEHE]).toEqual([BREITE, HOEHE]);
+    expect(AUGEN.map((a) => [a.x, a.y, a.r])).toEqual(
+      STUFEN.map((n) => augeVon(n)).map((a) => [Math.round(a.x * 10) / 10, Math.round(a.y * 10) / 10, a.r]),
+    );
   });
 });
 

@@ -106,6 +106,14 @@ function mass(g: Gestalt): Mass {
   return { g, mitte, boden: BODEN, oben, unten, breitY, augeY };
 }
 
+/** Where the eye of a stage sits in its picture, in pixels: centre and radius. */
+export function augeVon(stufe: number): { x: number; y: number; r: number } {
+  const g = GESTALTEN[stufe];
+  if (!g) throw new Error("Keine Stufe " + stufe);
+  const m = mass(g);
+  return { x: m.mitte, y: m.augeY, r: g.auge };
+}
+
 /** The body outline: a soft pear, rounder in the young stages. */
 function koerperPfad(m: Mass): string {
   const { mitte: x, oben: t, unten: b, breitY: w } = m;
