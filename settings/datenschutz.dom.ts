@@ -30,6 +30,11 @@ function absatz(...teile: Array<Node | string>): HTMLParagraphElement {
   return el("p", {}, ...teile);
 }
 
+/** The arrow of a path through the menus, drawn in the page's own shape; its text stays "→". */
+function pfeil(): HTMLSpanElement {
+  return el("span", { class: "zeichen-pfeil" }, "→");
+}
+
 function liste(punkte: readonly string[]): HTMLUListElement {
   return el("ul", {}, ...punkte.map((punkt) => el("li", {}, punkt)));
 }
@@ -154,7 +159,11 @@ function loeschen(imHost: boolean): HTMLElement {
   return abschnitt(
     "Löschen",
     absatz(
-      "Die Zahlen eines Kindes setzen Sie unter „Einstellungen → Wer übt → Zahlen löschen“ zurück: " +
+      "Die Zahlen eines Kindes setzen Sie unter „Einstellungen ",
+      pfeil(),
+      " Wer übt ",
+      pfeil(),
+      " Zahlen löschen“ zurück: " +
         "Statistiken, Lernstand und Mumpels Wachstum beginnen dann von vorn. " +
         "Eigene Texte und Einstellungen bleiben dabei.",
     ),
