@@ -311,7 +311,7 @@ describe("Fredokas großes ẞ", () => {
   });
 
   it("das Stilblatt gibt es unter Fredokas Namen nur für U+1E9E aus", () => {
-    const css = readFileSync(join(HIER, "..", "ui", "grund.css"), "utf8");
+    const css = readFileSync(join(HIER, "..", "ui", "stil", "grund.css"), "utf8");
     const regeln = css.match(/@font-face\s*{[^}]*fredoka-eszett[^}]*}/g) ?? [];
     expect(regeln).toHaveLength(2);
     for (const regel of regeln) {
