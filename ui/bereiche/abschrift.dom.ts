@@ -1,4 +1,5 @@
 // The copy-text test on the screen: prepare, start, type, and the end by time or by abort.
+import { poseFuerAbschrift } from "../../companion/index.js";
 import { Lauf, minutenText } from "../../core/index.js";
 import { type Vorlage, abschriftErgebnis, bewerten, fehlerprozentText, verlaengern } from "../../copytest/index.js";
 import { ABSCHRIFTTEXT } from "../../storage/schluessel.js";
@@ -143,12 +144,15 @@ export class AbschriftBereich implements Bereich {
     k.statistikSichern();
     k.fingerleisteZeigen();
     const regeln = k.einstellungen().abschrift;
-    const ergebnis = abschriftErgebnis(bewerten(this.lauf.anschlaege, vergangen, regeln), regeln, abgebrochen ? vergangen : null);
+    const bewertung = bewerten(this.lauf.anschlaege, vergangen, regeln);
+    const ergebnis = abschriftErgebnis(bewertung, regeln, abgebrochen ? vergangen : null);
     k.ergebnisZeigen(
       ergebnis.werte.map((w) => [w.wert, w.name] as const),
       ergebnis.satz,
       ergebnis.grund,
       ergebnis.titel,
+      undefined,
+      poseFuerAbschrift(bewertung.bestanden, abgebrochen),
     );
     this.vorbereiten();
   }

@@ -1,6 +1,7 @@
 // What every practice area is to the controller, and the narrow context it works in: the
 // shared records, the views of the sheet and the keyboard, the clock and the few things only
 // the controller may do (the tick, saving, the result, the monster's line).
+import type { Pose } from "../../companion/index.js";
 import type { Statistik, Tempo } from "../../core/index.js";
 import type { Fortschritt } from "../../lessons/index.js";
 import type { Speicher } from "../../storage/speicher.js";
@@ -69,5 +70,9 @@ export interface BereichKontext {
   wahlZeileBauen(): void;
   eingabeFokussieren(): void;
   sprechen(satz: string, grund: string, id?: string): void;
-  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string): void;
+  /**
+   * Shows the result dialog and lets Mumpel say the line (with its id, aloud). His pose follows
+   * the line, unless `pose` is given (a copy has no line of its own).
+   */
+  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string, pose?: Pose): void;
 }

@@ -20,6 +20,7 @@ export class Mumpelecke {
   private readonly knopf = element<HTMLButtonElement>("mumpel-knopf");
   private readonly bild = element<HTMLImageElement>("mumpel-bild");
   private readonly fuellung = element("wachstum-fuellung");
+  private readonly wachstumsfeld = element("wachstum");
   private readonly zeile = element("wachstum-text");
 
   /** Calls `angetippt` on every click of the monster button. */
@@ -37,9 +38,12 @@ export class Mumpelecke {
   wachstum(stand: Wachstumsbild): void {
     // The picture is set only when it changes, so the corner does not flicker on every piece.
     if (this.bild.getAttribute("src") !== stand.bild) this.bild.setAttribute("src", stand.bild);
-    this.knopf.classList.toggle("wartet", stand.wartet);
+    // Class changes only when the state does: setting it anew would start the waiting motion again.
+    if (this.knopf.classList.contains("wartet") !== stand.wartet) this.knopf.classList.toggle("wartet", stand.wartet);
     this.knopf.setAttribute("aria-label", stand.wartet ? "Mumpel hat sich verwandelt — antippen" : "Mumpel");
-    this.fuellung.style.width = Math.round(stand.anteil * 100) + "%";
+    // A waiting stage keeps the bar full (and golden, by its class) until it is collected.
+    this.wachstumsfeld.classList.toggle("wartet", stand.wartet);
+    this.fuellung.style.width = (stand.wartet ? 100 : Math.round(stand.anteil * 100)) + "%";
     this.zeile.textContent = stand.text;
   }
 }

@@ -1,6 +1,6 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
-import { Stimme, Wachstum, begruessung, bereichRueckmeldung } from "../../companion/index.dom.js";
+import { Stimme, Wachstum, begruessung, bereichRueckmeldung, poseBildFuer, poseFuerSpruch } from "../../companion/index.dom.js";
 import { Statistik, Tempo } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
 import { Fortschritt, type Lektion } from "../../lessons/index.js";
@@ -125,6 +125,7 @@ export class Steuerung {
       fortschritt: this.fortschritt,
       sichern: (schreibe) => this.sichern(schreibe),
       inLektion: () => this.bereich.modus === "lektion",
+      eingabeFokussieren: () => this.eingabeFokussieren(),
     });
 
     const kontext = this.bereichKontext();
@@ -179,9 +180,10 @@ export class Steuerung {
       wahlZeileBauen: () => this.auswahl.zeileBauen(),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
-      ergebnisZeigen: (kacheln, satz, grund, titel, id) => {
+      ergebnisZeigen: (kacheln, satz, grund, titel, id, pose) => {
         this.sprechen(satz, grund, id);
-        this.ergebnis.zeigen(titel, kacheln, satz, grund);
+        const haltung = pose ?? (id == null ? "mut" : poseFuerSpruch(id));
+        this.ergebnis.zeigen(titel, kacheln, satz, grund, poseBildFuer(this.stufe, haltung));
       },
     };
   }
@@ -288,7 +290,13 @@ export class Steuerung {
     this.bereich.verlassen();
     const oeffnen: Oeffnen = (modus, wahl) => this.bereichOeffnen(modus, wahl);
     const name = (document.getElementById("kind-name")?.textContent ?? "").trim();
-    this.rahmen.startseiteZeigen(startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }));
+    const abholen = this.mumpel.wartet
+      ? () => {
+          this.bereichOeffnen("lektion");
+          this.mumpel.abholen();
+        }
+      : undefined;
+    this.rahmen.startseiteZeigen(startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen, abholen }));
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */

@@ -12,6 +12,7 @@ export class Ergebnisdialog {
   private readonly werte = element("ergebnis-werte");
   private readonly satz = element("ergebnis-mumpel");
   private readonly grund = element("ergebnis-grund");
+  private readonly bild = element<HTMLImageElement>("ergebnis-bild");
   private readonly knopf: HTMLButtonElement;
   private sperre: number | null = null;
 
@@ -33,9 +34,10 @@ export class Ergebnisdialog {
     return this.dialog.open;
   }
 
-  /** Fills the dialog and opens it modally. */
-  zeigen(titel: string, kacheln: readonly Kachel[], satz: string, grund: string): void {
+  /** Fills the dialog, with Mumpel in the picture `bild` (his stage in the result's pose), and opens it modally. */
+  zeigen(titel: string, kacheln: readonly Kachel[], satz: string, grund: string, bild: string): void {
     this.titel.textContent = titel;
+    if (this.bild.getAttribute("src") !== bild) this.bild.setAttribute("src", bild);
     this.werte.replaceChildren(...kacheln.map(([wert, name]) => el("div", {}, el("b", {}, wert), el("span", {}, name))));
     this.satz.textContent = satz;
     this.grund.textContent = grund;
