@@ -70,6 +70,8 @@ export interface BereichKontext {
   wahlZeileBauen(): void;
   eingabeFokussieren(): void;
   sprechen(satz: string, grund: string, id?: string): void;
+  /** Mumpel in the corner takes a judged keystroke (now and then he hops or blinks). */
+  mumpelRegen(richtig: boolean): void;
   /**
    * Shows the result dialog and lets Mumpel say the line (with its id, aloud). His pose follows
    * the line, unless `pose` is given (a copy has no line of its own).

@@ -24,6 +24,7 @@ export function anschlagBuchen(k: BereichKontext, lauf: Lauf): void {
   k.anzeige.laufAktualisieren(lauf);
   k.tastatur.tasteBlinken(anschlag.erwartet, anschlag.richtig);
   k.tastatur.tasteZeigen(lauf.naechstes);
+  k.mumpelRegen(anschlag.richtig);
 }
 
 /** The lesson series over the current lesson or an own text. */

@@ -42,6 +42,11 @@ export class Mumpel {
     if (id != null) this.k.stimme.sagen(id);
   }
 
+  /** Mumpel takes a judged keystroke at time `jetzt`. */
+  anschlag(richtig: boolean, jetzt: number): void {
+    this.ecke.anschlag(richtig, jetzt);
+  }
+
   /** The monster's current growth stage. */
   get stufe(): number {
     return this.k.wachstum.stufe(this.k.fortschritt, LEKTIONEN);
@@ -52,6 +57,7 @@ export class Mumpel {
     const wartet = this.k.wachstum.offene(this.k.fortschritt, LEKTIONEN) != null;
     const weg = zurNaechstenStufe(this.k.fortschritt, LEKTIONEN);
     this.ecke.wachstum({
+      stufe: this.stufe,
       bild: bildFuer(this.stufe),
       wartet,
       anteil: weg.anteil,

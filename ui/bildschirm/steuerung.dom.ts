@@ -180,6 +180,7 @@ export class Steuerung {
       wahlZeileBauen: () => this.auswahl.zeileBauen(),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
+      mumpelRegen: (richtig) => this.mumpel.anschlag(richtig, this.jetzt()),
       ergebnisZeigen: (kacheln, satz, grund, titel, id, pose) => {
         this.sprechen(satz, grund, id);
         const haltung = pose ?? (id == null ? "mut" : poseFuerSpruch(id));
