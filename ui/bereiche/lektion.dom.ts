@@ -1,6 +1,7 @@
 // Lesson mode: pieces of a series, their keystrokes, and the evaluation of a series.
 import { geschafftRueckmeldung, laufRueckmeldung } from "../../companion/index.dom.js";
 import { Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "../../core/index.js";
+import { untippbareZusammenfassen } from "../../copytest/index.js";
 import { LEKTIONEN, MINDEST_ANSCHLAEGE, type Lektion, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
 import { LEKTION } from "../../storage/schluessel.js";
 import { schreiben } from "../../storage/speicher.js";
@@ -97,7 +98,8 @@ export class LektionsBereich implements Bereich {
   /** The text of the next lesson piece. */
   private stueckText(): string {
     const k = this.k;
-    if (this.eigen != null) return this.eigen;
+    // A text kept from before its emoji were cleaned still gives each one position.
+    if (this.eigen != null) return untippbareZusammenfassen(this.eigen);
     if (this.aktuell.id === "schwaechen") {
       const text = schwachstellenText(schwachstellen(k.statistik, k.tempo), undefined, k.zufall);
       if (text != null) return text;
