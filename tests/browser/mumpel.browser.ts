@@ -205,3 +205,34 @@ describe("an own text with an emoji", () => {
     expect(await seite.locator("#zeilen .getippt").count()).toBe(8);
   });
 });
+
+describe("text a child reads", () => {
+  it.each([
+    { width: 1280, height: 820 },
+    { width: 900, height: 760 },
+  ])("is large enough and no special key cuts its name at $width × $height", async (groesse) => {
+    const lokal: Record<string, string> = { ...EIN_KIND };
+    const seite = await h.oeffnen({ lokal, groesse });
+    await seite.locator("#startseite").waitFor({ state: "visible" });
+    const station = await seite.locator(".start-name").first().evaluate((e) => parseFloat(getComputedStyle(e).fontSize));
+    expect(station).toBeGreaterThanOrEqual(13);
+    await seite.locator('.rubrik[data-modus="lektion"]').click();
+    const groessen = await seite.evaluate(() => {
+      const px = (sel: string) => parseFloat(getComputedStyle(document.querySelector(sel) as Element).fontSize);
+      return { blase: px("#mumpel-satz"), grund: px("#mumpel-grund"), wachstum: px("#wachstum-text"), zeile: px(".lektion-stand small"), finger: px(".finger .kurz"), sonder: px(".taste.sonder") };
+    });
+    expect(groessen.blase).toBeGreaterThanOrEqual(17);
+    for (const [was, wert] of Object.entries(groessen)) expect(wert, was).toBeGreaterThanOrEqual(was === "sonder" ? 12 : 13);
+    const abgeschnitten = await seite.evaluate(() =>
+      [...document.querySelectorAll<HTMLElement>(".taste.sonder")].filter((t) => t.scrollWidth > t.clientWidth + 1 || t.scrollHeight > t.clientHeight + 1).map((t) => t.textContent),
+    );
+    expect(abgeschnitten).toEqual([]);
+    // The finger names: spelled out where the keyboard is hidden and the bar takes the width, the full name read out.
+    await seite.locator(".tastatur-schalter").click();
+    const finger = await seite.locator("#finger-leiste .finger-kleinL").evaluate((f) => ({
+      gezeigt: [...f.querySelectorAll<HTMLElement>(".kurz, .lang")].filter((s) => s.offsetWidth > 0).map((s) => s.textContent),
+      vorgelesen: f.querySelector(".finger-name")?.textContent,
+    }));
+    expect(finger).toEqual({ gezeigt: [groesse.width >= 1280 ? "kl. Finger" : "kl"], vorgelesen: "kleiner Finger links" });
+  });
+});
