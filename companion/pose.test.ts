@@ -13,7 +13,8 @@ describe("Mumpels Haltung im Ergebnis", () => {
     ["freies Üben, rund", FREI_SPRUECHE.rund, "daumen"],
     ["zu kurz", LAUF_SPRUECHE.zuKurz, "mut"],
     ["viele Fehler", LAUF_SPRUECHE.vieleFehler, "mut"],
-    ["ein schwacher Finger", FINGER_SPRUECHE.ringL, "mut"],
+    ["ein Finger, der oft danebengreift", FINGER_SPRUECHE.ringL.fehlgriffe, "mut"],
+    ["ein langsamer Finger", FINGER_SPRUECHE.ringL.langsam, "mut"],
     ["Zögern", FREI_SPRUECHE.zoegern, "mut"],
     ["viel zurückgenommen", FREI_SPRUECHE.vieleKorrekturen, "mut"],
   ])("%s: %s", (_, gruppe, pose) => {

@@ -97,7 +97,8 @@ export class AbschriftBereich implements Bereich {
     } else {
       k.fussSetzen("Schreib die Vorlage ab. ", { b: "Berichtigen ist aus" }, " · ", { kbd: "Esc" }, " bricht ab.");
     }
-    k.hauptknopfText("Abbrechen");
+    // Aborting is the quiet way out; the primary look belongs to starting.
+    k.hauptknopfText("Abbrechen", false);
     k.taktStarten();
     k.werteZeigen();
     k.eingabeFokussieren();
@@ -147,11 +148,23 @@ export class AbschriftBereich implements Bereich {
     const regeln = k.einstellungen().abschrift;
     const bewertung = bewerten(this.lauf.anschlaege, vergangen, regeln);
     const ergebnis = abschriftErgebnis(bewertung, regeln, abgebrochen ? vergangen : null);
+    // An aborted copy "counts as no copy", so the practice over time leaves it out as well.
+    if (!abgebrochen) {
+      this.k.verlaufBuchen({
+        bereich: "abschrift",
+        dauerMs: vergangen,
+        anschlaege: bewertung.anschlaege,
+        fehler: bewertung.fehler,
+        apm: bewertung.anschlaegeJeMinute,
+        note: bewertung.bestanden ? (bewertung.note?.note ?? null) : null,
+      });
+    }
     k.ergebnisZeigen(
       ergebnis.werte.map((w) => [w.wert, w.name] as const),
       ergebnis.satz,
       ergebnis.grund,
       ergebnis.titel,
+      undefined,
       undefined,
       poseFuerAbschrift(bewertung.bestanden, abgebrochen),
     );

@@ -2,8 +2,8 @@
 // shared records, the views of the sheet and the keyboard, the clock and the few things only
 // the controller may do (the tick, saving, the result, the monster's line).
 import type { Pose } from "../../companion/index.js";
-import type { Statistik, Tempo } from "../../core/index.js";
-import type { Fortschritt } from "../../lessons/index.js";
+import type { Auswertung, Statistik, Tempo } from "../../core/index.js";
+import type { Fortschritt, Lektion } from "../../lessons/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { Einstellungen } from "../../settings/index.js";
 import type { Teil } from "../blatt/fuss.dom.js";
@@ -57,9 +57,11 @@ export interface BereichKontext {
   sichern(schreiben: (speicher: Speicher) => void): void;
   /** Saves the error and tempo statistics of every keystroke so far. */
   statistikSichern(): void;
+  /** Books an evaluated run into the practice over time; with a lesson id, that lesson was passed now. */
+  verlaufBuchen(auswertung: Auswertung, geschafft?: string): void;
   fussSetzen(...teile: Teil[]): void;
-  /** The label of the main button under the sheet. */
-  hauptknopfText(text: string): void;
+  /** The label of the main button under the sheet; `haupt` false gives it the quiet look. */
+  hauptknopfText(text: string, haupt?: boolean): void;
   taktStarten(): void;
   taktStoppen(): void;
   werteZeigen(): void;
@@ -73,8 +75,17 @@ export interface BereichKontext {
   /** Mumpel in the corner takes a judged keystroke (now and then he hops or blinks). */
   mumpelRegen(richtig: boolean): void;
   /**
-   * Shows the result dialog and lets Mumpel say the line (with its id, aloud). His pose follows
-   * the line, unless `pose` is given (a copy has no line of its own).
+   * Opens the result and lets Mumpel say the line (with its id, aloud); with `weiter`, its main
+   * button leads on to that lesson. Mumpel's pose follows the line, unless `pose` is given (a
+   * copy has no line of its own).
    */
-  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string, pose?: Pose): void;
+  ergebnisZeigen(
+    kacheln: readonly Kachel[],
+    satz: string,
+    grund: string,
+    titel: string,
+    id?: string,
+    weiter?: Lektion,
+    pose?: Pose,
+  ): void;
 }

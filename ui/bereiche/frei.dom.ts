@@ -81,6 +81,7 @@ export class FreiBereich implements Bereich {
     const stand = this.blatt.stand(k.jetzt());
     if (stand.anschlaege === 0) return;
     const werte = messwerte(stand.anschlaege, 0, stand.dauerMs);
+    k.verlaufBuchen({ bereich: "frei", dauerMs: stand.dauerMs, anschlaege: stand.anschlaege, fehler: 0, apm: werte.apm });
     const langsamstes = k.tempo.langsamsteZeichen(1)[0];
     const zeile = freiRueckmeldung(
       stand.anschlaege,

@@ -1,9 +1,9 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
 import { Stimme, Wachstum, begruessung, bereichRueckmeldung, poseBildFuer, poseFuerSpruch } from "../../companion/index.dom.js";
-import { Statistik, Tempo } from "../../core/index.js";
+import { type Auswertung, Statistik, Tempo, Verlauf } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
-import { Fortschritt, type Lektion } from "../../lessons/index.js";
+import { Fortschritt, LEKTIONEN, type Lektion, zielFuer } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
 import { MODUS } from "../../storage/schluessel.js";
 import { aktiverSpeicher, schreiben, type Speicher } from "../../storage/speicher.js";
@@ -21,8 +21,8 @@ import {
 } from "../bereiche/index.dom.js";
 import { Blattfuss, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
-import { type Oeffnen, startseiteFuer } from "../startseite/index.dom.js";
-import { Bildschirmtastatur, Fingerleiste, Tastaturschalter } from "../tastatur/index.dom.js";
+import { type Oeffnen, startseiteFuer, wegKarteBauen } from "../startseite/index.dom.js";
+import { Bildschirmtastatur, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
 import { Mumpel } from "./mumpel.dom.js";
 import { Rahmen } from "./rahmen.dom.js";
@@ -59,9 +59,11 @@ export class Steuerung {
   readonly fortschritt: Fortschritt;
   readonly eigeneTexte: EigeneTexte;
   readonly wachstum: Wachstum;
+  readonly verlauf: Verlauf;
   readonly stimme: Stimme;
 
-  private readonly jetzt: () => number;
+  /** The page's clock. */
+  readonly jetzt: () => number;
   private readonly zufall: () => number;
   private readonly speicher: Speicher;
 
@@ -79,6 +81,7 @@ export class Steuerung {
     blattLeeren: () => this.frei.leeren(),
   });
   private readonly schalter = new Tastaturschalter(() => this.tastaturUmschalten());
+  private readonly woHakt: WoHaktEs;
 
   private readonly frei: FreiBereich;
   private readonly lektionen: LektionsBereich;
@@ -117,6 +120,7 @@ export class Steuerung {
     this.fortschritt = Fortschritt.laden(speicher);
     this.eigeneTexte = EigeneTexte.laden(speicher);
     this.wachstum = Wachstum.laden(speicher);
+    this.verlauf = Verlauf.laden(speicher);
     this.einstellungenJetzt = Einstellungen.laden(speicher);
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
     this.mumpel = new Mumpel({
@@ -140,13 +144,22 @@ export class Steuerung {
       eigeneTexte: this.eigeneTexte,
       modus: () => this.bereich.modus,
       lektionsziele: () => this.einstellungenJetzt.lektionsziele,
+      dauerMinuten: () => this.einstellungenJetzt.abschrift.dauerMinuten,
       modusWechseln: (modus) => this.modusWechseln(modus),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       eigeneOeffnen: (frisch) => this.eigeneOeffnen(frisch),
+      grussZeigen: () => this.grussZeigen(),
     });
 
     element("knopf-eigener").hidden = true;
     this.tastatur.tastaturBauen(element("tastatur"));
+    this.woHakt = new WoHaktEs({
+      tastatur: this.tastatur,
+      tastenfeld: element("tastatur"),
+      vor: element("leiste-titel"),
+      werte: () => ({ statistik: this.statistik, tempo: this.tempo }),
+      danach: () => this.eingabeFokussieren(),
+    });
     this.knoepfeVerbinden();
 
     this.darstellungAnwenden();
@@ -169,8 +182,9 @@ export class Steuerung {
       lesen: (laden) => laden(this.speicher),
       sichern: (schreibe) => this.sichern(schreibe),
       statistikSichern: () => this.statistikSichern(),
+      verlaufBuchen: (auswertung, geschafft) => this.verlaufBuchen(auswertung, geschafft),
       fussSetzen: (...teile) => this.blattfuss.setzen(teile),
-      hauptknopfText: (text) => (this.knopfFertig.textContent = text),
+      hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
       taktStarten: () => this.takt.starten(),
       taktStoppen: () => this.takt.stoppen(),
       werteZeigen: () => this.werteZeigen(),
@@ -181,10 +195,12 @@ export class Steuerung {
       eingabeFokussieren: () => this.eingabeFokussieren(),
       sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
       mumpelRegen: (richtig) => this.mumpel.anschlag(richtig, this.jetzt()),
-      ergebnisZeigen: (kacheln, satz, grund, titel, id, pose) => {
+      ergebnisZeigen: (kacheln, satz, grund, titel, id, weiter, pose) => {
         this.sprechen(satz, grund, id);
         const haltung = pose ?? (id == null ? "mut" : poseFuerSpruch(id));
-        this.ergebnis.zeigen(titel, kacheln, satz, grund, poseBildFuer(this.stufe, haltung));
+        const naechste =
+          weiter == null ? undefined : { text: "Weiter mit " + weiter.name, los: () => this.auswahl.lektionWaehlen(weiter) };
+        this.ergebnis.zeigen(titel, kacheln, satz, grund, poseBildFuer(this.stufe, haltung), naechste);
       },
     };
   }
@@ -243,6 +259,15 @@ export class Steuerung {
     });
   }
 
+  /** Books an evaluation into the practice over time, saves it and redraws the weak keys. */
+  private verlaufBuchen(auswertung: Auswertung, geschafft?: string): void {
+    const jetzt = this.jetzt();
+    this.verlauf.buchen(auswertung, jetzt);
+    if (geschafft != null) this.verlauf.geschafftBuchen(geschafft, jetzt);
+    this.sichern((speicher) => this.verlauf.speichern(speicher));
+    this.woHakt.aktualisieren();
+  }
+
   /** Saves the statistics when keystrokes came in since the last save: before the page goes away. */
   offenesSichern(): void {
     if (this.ungesichert) this.statistikSichern();
@@ -266,7 +291,8 @@ export class Steuerung {
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
     this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
-    this.knopfFertig.textContent = "Fertig";
+    this.woHakt.aktualisieren();
+    this.hauptknopfText("Fertig");
     this.mumpel.wachstumZeigen();
     this.bereich.betreten();
     // The copy builds its choice row and tiles while it prepares.
@@ -297,7 +323,10 @@ export class Steuerung {
           this.mumpel.abholen();
         }
       : undefined;
-    this.rahmen.startseiteZeigen(startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen, abholen }));
+    this.rahmen.startseiteZeigen(
+      startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen, abholen }),
+      wegKarteBauen(this.verlauf, this.zielGenauigkeit, this.stufe, this.jetzt()),
+    );
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */
@@ -322,6 +351,18 @@ export class Steuerung {
     if (jetzt - this.letzteKacheln < KACHEL_MS) return;
     this.letzteKacheln = jetzt;
     this.werteZeigen();
+  }
+
+  /** The main button under the sheet: its label, and the primary look unless `haupt` is false. */
+  private hauptknopfText(text: string, haupt = true): void {
+    this.knopfFertig.textContent = text;
+    this.knopfFertig.classList.toggle("haupt", haupt);
+  }
+
+  /** The current area's greeting in the bubble, without voice: what the bubble said before belongs to other work. */
+  private grussZeigen(): void {
+    const gruss = bereichRueckmeldung(this.bereich.modus, this.zufall);
+    this.sprechen(gruss.satz, gruss.grund);
   }
 
   /** Shows a line in the bubble and, with an id, lets the voice say it. */
@@ -375,6 +416,11 @@ export class Steuerung {
   /** Caps Lock turned every letter around: the line under the sheet says so until it is off. */
   feststelltaste(an: boolean): void {
     this.blattfuss.feststelltaste(an);
+  }
+
+  /** The accuracy goal of the lesson the child works towards: at or above it a day is green. */
+  get zielGenauigkeit(): number {
+    return zielFuer(this.fortschritt.naechste(LEKTIONEN), this.einstellungenJetzt.lektionsziele).genauigkeit;
   }
 
   /** The monster's current growth stage. */

@@ -116,8 +116,15 @@ export function frischeUmgebung(): Umgebung {
       return existsSync(pfad) ? readFileSync(pfad, "utf8") : null;
     },
     // The engine's processes may still write below the home folder a moment after the
-    // program ended.
-    aufraeumen: () => rmSync(wurzel, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+    // program ended; a folder they keep filling is left to the system's temporary cleanup
+    // rather than failing the test that used it.
+    aufraeumen: () => {
+      try {
+        rmSync(wurzel, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+      } catch (fehler) {
+        process.stderr.write(`left ${wurzel} behind: ${String(fehler)}\n`);
+      }
+    },
   };
 }
 
@@ -181,8 +188,18 @@ export class Probe {
     prozess.stdout?.on("data", (d: Buffer) => this.lesen(d.toString()));
   }
 
-  /** Starts the probe on the X server with the given folders; resolves after the first load. */
-  static async starten(xvfb: Xvfb, umgebung: Umgebung, extraEnv: Record<string, string> = {}): Promise<Probe> {
+  /**
+   * Starts the probe on the X server with the given folders; resolves after the first load.
+   * With `eigeneGruppe` the program leads a process group of its own, which its web
+   * processes join, as when it is started from a terminal: `process.kill(-probe.pid(), s)`
+   * then signals all of them at once.
+   */
+  static async starten(
+    xvfb: Xvfb,
+    umgebung: Umgebung,
+    extraEnv: Record<string, string> = {},
+    { eigeneGruppe = false }: { eigeneGruppe?: boolean } = {},
+  ): Promise<Probe> {
     const pfad = process.env["KLACKERLO_PROBE"];
     if (pfad === undefined || pfad === "") throw new Error("KLACKERLO_PROBE names no probe");
     const env: Record<string, string> = {};
@@ -201,7 +218,7 @@ export class Probe {
       DBUS_SESSION_BUS_ADDRESS: "disabled:",
       ...extraEnv,
     });
-    const prozess = spawn(pfad, [], { env, stdio: ["pipe", "pipe", "pipe"] });
+    const prozess = spawn(pfad, [], { env, stdio: ["pipe", "pipe", "pipe"], detached: eigeneGruppe });
     const probe = new Probe(prozess);
     const geladen = probe.neuGeladen();
     const ende = probe.beendet.then((e) => {
