@@ -126,6 +126,7 @@ describe("freiRueckmeldung", () => {
     const grund = (...args: Parameters<typeof freiRueckmeldung>) => freiRueckmeldung(...args).grund;
     expect(grund(100, 0, 120, null, zeichen(" ", 400.4), 200.2, null0)).toBe("vor der Leertaste: 400 ms statt 200 ms");
     expect(grund(100, 0, 120, null, zeichen("ö", 650), 300, null0)).toBe("vor dem ö: 650 ms statt 300 ms");
+    expect(grund(100, 0, 120, null, zeichen("5", 650), 300, null0)).toBe("vor der 5: 650 ms statt 300 ms");
     // Keys that type no visible character are named by their label on the keyboard.
     expect(grund(100, 0, 120, null, zeichen("\n", 900), 300, null0)).toBe("vor der Enter-Taste: 900 ms statt 300 ms");
     expect(grund(100, 0, 120, null, zeichen("\t", 900), 300, null0)).toBe("vor der Tab-Taste: 900 ms statt 300 ms");

@@ -88,8 +88,9 @@ const TASTEN_WORTE: Readonly<Record<string, string>> = Object.freeze({
   "\t": "der Tab-Taste",
 });
 
+// A letter or mark is neuter ("das a"), a digit feminine ("die 5").
 function tastenWorte(zeichen: string): string {
-  return TASTEN_WORTE[zeichen] ?? "dem " + zeichen;
+  return TASTEN_WORTE[zeichen] ?? (/^[0-9]$/.test(zeichen) ? "der " : "dem ") + zeichen;
 }
 
 
