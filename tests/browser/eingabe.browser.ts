@@ -95,6 +95,10 @@ describe("hidden input", () => {
     expect(await fokus(seite)).toBe("eingabe");
     await seite.keyboard.press("Escape");
     expect(await offen(seite, "dialog-ergebnis")).toBe(true);
+    // In the result's first second Escape does not close it; afterwards it does.
+    await seite.keyboard.press("Escape");
+    expect(await offen(seite, "dialog-ergebnis")).toBe(true);
+    await seite.waitForTimeout(1100);
     await seite.keyboard.press("Escape");
     expect(await offen(seite, "dialog-ergebnis")).toBe(false);
     expect(await offen(seite, "dialog-einstellungen")).toBe(false);

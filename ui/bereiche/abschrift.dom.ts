@@ -15,6 +15,8 @@ export class AbschriftBereich implements Bereich {
   private lauf = new Lauf("");
   private laeuftJetzt = false;
   private beginn: number | null = null;
+  /** A key was pressed before the start of this prepared copy, and the monster said so. */
+  private startGesagt = false;
 
   constructor(
     private readonly k: BereichKontext,
@@ -66,6 +68,7 @@ export class AbschriftBereich implements Bereich {
     const k = this.k;
     this.laeuftJetzt = false;
     this.beginn = null;
+    this.startGesagt = false;
     k.taktStoppen();
     const regeln = k.einstellungen().abschrift;
     // An own text kept from before its emoji were cleaned still gives each one position.
@@ -106,7 +109,12 @@ export class AbschriftBereich implements Bereich {
 
   /** One keystroke of a running copy; the end of the text ends nothing. */
   tippen(zeichen: string): void {
-    if (!this.laeuftJetzt) return;
+    if (!this.laeuftJetzt) {
+      // A key before the start types nothing; the child hears once why.
+      if (!this.startGesagt) this.k.sprechen("Drück erst auf „Abschrift starten“.", "");
+      this.startGesagt = true;
+      return;
+    }
     if (this.lauf.tippe(zeichen, this.k.jetzt()) === "ignoriert") return;
     anschlagBuchen(this.k, this.lauf);
     this.k.werteNachAnschlag();
@@ -125,6 +133,9 @@ export class AbschriftBereich implements Bereich {
   ticken(): void {
     if (this.laeuftJetzt && this.restMs() <= 0) this.beenden(false);
   }
+
+  // The copy keeps its own clock: its time runs for the whole test, as in a competition.
+  pauseAuslassen(): void {}
 
   /** Escape aborts a running copy. */
   escape(): void {

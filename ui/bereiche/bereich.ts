@@ -32,6 +32,8 @@ export interface Bereich {
   zurueck(): void;
   /** The repeating tick, after the tiles were refreshed. */
   ticken(): void;
+  /** A dialog was open for `ms` milliseconds: that time does not count toward the run. */
+  pauseAuslassen(ms: number): void;
   /** The Escape key. */
   escape(): void;
   /** The main button under the sheet ("Fertig", or the copy's start and abort). */

@@ -1,6 +1,6 @@
 // Free practice: an empty sheet whose keystrokes feed the tempo statistics only.
 import { freiRueckmeldung } from "../../companion/index.dom.js";
-import { FreiesBlatt, ganzzahlText, messwerte, minutenText } from "../../core/index.js";
+import { FreiesBlatt, messwerte, minutenText, tempoText } from "../../core/index.js";
 import type { Kachel } from "../blatt/werte.dom.js";
 import type { Bereich, BereichKontext } from "./bereich.js";
 
@@ -43,6 +43,10 @@ export class FreiBereich implements Bereich {
 
   ticken(): void {}
 
+  pauseAuslassen(ms: number): void {
+    this.blatt.verschieben(ms);
+  }
+
   escape(): void {
     this.auswerten();
   }
@@ -65,7 +69,7 @@ export class FreiBereich implements Bereich {
     const stand = this.blatt.stand(this.k.jetzt());
     const werte = messwerte(stand.anschlaege, 0, stand.dauerMs);
     return [
-      [ganzzahlText(werte.apm), "Anschläge/min"],
+      [tempoText(werte.apm, stand.dauerMs), "Anschläge/min"],
       [String(stand.anschlaege), "Anschläge"],
       [String(stand.korrekturen), "Rücktasten"],
       [minutenText(werte.sekunden), "Zeit"],
@@ -94,7 +98,7 @@ export class FreiBereich implements Bereich {
     );
     k.ergebnisZeigen(
       [
-        [ganzzahlText(werte.apm), "Anschläge/min"],
+        [tempoText(werte.apm, stand.dauerMs), "Anschläge/min"],
         [String(stand.anschlaege), "Anschläge"],
         [String(stand.korrekturen), "Rücktasten"],
         [minutenText(werte.sekunden), "geschrieben"],

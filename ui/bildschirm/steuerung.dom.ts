@@ -34,6 +34,9 @@ const TAKT_MS = 500;
 /** Smallest pause between two refreshes of the copy test's tiles while typing. */
 const KACHEL_MS = 100;
 
+/** The dialogs while which the child cannot type: the lesson and free clocks stand still. */
+const PAUSE_DIALOGE = ["dialog-einstellungen", "dialog-wahl", "dialog-eigener"];
+
 /** Smallest pause between two finger-bar redraws while typing. */
 const LEISTE_MS = 250;
 
@@ -93,6 +96,10 @@ export class Steuerung {
   private readonly takt = new Takt(TAKT_MS, () => this.ticken());
   private letzteLeiste = 0;
   private letzteKacheln = Number.NEGATIVE_INFINITY;
+  /** The refresh that shows the tiles' final figures after a burst of keys. */
+  private kachelNachlauf: number | null = null;
+  /** Since when a dialog holds the clocks, the area it holds, and whether the tick ran before. */
+  private pause: { seit: number; bereich: Bereich; takt: boolean } | null = null;
   /** Set once the numbers were deleted: nothing in memory may be written back any more. */
   private verworfen = false;
   /** Keystrokes were booked in memory since the statistics were last saved. */
@@ -161,6 +168,7 @@ export class Steuerung {
       danach: () => this.eingabeFokussieren(),
     });
     this.knoepfeVerbinden();
+    this.pausenBeobachten();
 
     this.darstellungAnwenden();
     this.fingerleisteZeigen();
@@ -215,6 +223,32 @@ export class Steuerung {
   private knoepfeVerbinden(): void {
     this.knopfFertig.addEventListener("click", () => this.bereich.hauptknopf());
     element<HTMLDialogElement>("dialog-wahl").addEventListener("close", () => this.eingabeFokussieren());
+  }
+
+  /**
+   * Time runs only while the child can type: while the settings, the choice or the own texts
+   * are open, the lesson and free clocks stand still and the tick rests; the time the dialog
+   * was open is then left out of the run. The copy keeps its own clock.
+   */
+  private pausenBeobachten(): void {
+    const dialoge = PAUSE_DIALOGE.map((id) => element<HTMLDialogElement>(id));
+    const pruefen = (): void => {
+      const offen = dialoge.some((d) => d.open);
+      if (offen && this.pause == null) {
+        const takt = this.bereich.modus !== "abschrift" && this.takt.laeuft;
+        if (takt) this.takt.stoppen();
+        this.pause = { seit: this.jetzt(), bereich: this.bereich, takt };
+      } else if (!offen && this.pause != null) {
+        const { seit, bereich, takt } = this.pause;
+        this.pause = null;
+        if (bereich !== this.bereich) return;
+        bereich.pauseAuslassen(this.jetzt() - seit);
+        if (takt) this.takt.starten();
+        this.werteZeigen();
+      }
+    };
+    const beobachter = new MutationObserver(pruefen);
+    for (const dialog of dialoge) beobachter.observe(dialog, { attributes: true, attributeFilter: ["open"] });
   }
 
   // ——— Typing ———
@@ -343,14 +377,22 @@ export class Steuerung {
 
   /**
    * Refreshes the tiles after a keystroke of the copy test at most once per `KACHEL_MS`: scoring
-   * goes over every keystroke so far, which a long copy would otherwise pay on every key. The
-   * tick refreshes them anyway.
+   * goes over every keystroke so far, which a long copy would otherwise pay on every key. A key
+   * that falls inside the pause gets a refresh at its end, so the final figures show at once.
    */
   private werteNachAnschlag(): void {
-    const jetzt = this.jetzt();
-    if (jetzt - this.letzteKacheln < KACHEL_MS) return;
-    this.letzteKacheln = jetzt;
-    this.werteZeigen();
+    const warten = KACHEL_MS - (this.jetzt() - this.letzteKacheln);
+    if (warten <= 0) {
+      this.letzteKacheln = this.jetzt();
+      this.werteZeigen();
+      return;
+    }
+    // The last key of a burst still shows: one refresh follows when the pause is over.
+    this.kachelNachlauf ??= window.setTimeout(() => {
+      this.kachelNachlauf = null;
+      this.letzteKacheln = this.jetzt();
+      this.werteZeigen();
+    }, warten);
   }
 
   /** The main button under the sheet: its label, and the primary look unless `haupt` is false. */
