@@ -303,29 +303,35 @@ describe("motion", () => {
     await seite.locator("#zeilen").evaluate((z) => z.append(Object.assign(document.createElement("span"), { className: "marke-schreib" })));
   }
 
-  it("the waiting monster and the caret move by default, and the next key pulses three times", async () => {
+  it("the caret blinks; the waiting monster waves and glows four times and the next key pulses three times, then they stand", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 });
     await allesInBewegung(seite);
-    expect((await endlose(seite)).sort()).toEqual(["blinken", "mumpel-wartet"]);
-    const puls = await seite.evaluate(() =>
+    expect(await endlose(seite)).toEqual(["blinken"]);
+    const endlich = await seite.evaluate(() =>
       document
         .getAnimations()
-        .filter((a) => (a as CSSAnimation).animationName === "taste-puls" && a.playState === "running")
-        .map((a) => a.effect?.getTiming().iterations),
+        .filter((a): a is CSSAnimation => a instanceof CSSAnimation && a.playState === "running")
+        .map((a) => [a.animationName, a.effect?.getTiming().iterations] as const)
+        .filter(([name]) => name !== "blinken")
+        .sort(),
     );
-    expect(puls).toEqual([3]);
+    expect(endlich).toEqual([
+      ["mumpel-glanz", 4],
+      ["mumpel-winkt", 4],
+      ["taste-puls", 3],
+    ]);
   });
 
-  it("with reduced motion nothing moves by itself, and the monster glows steadily instead", async () => {
+  it("with reduced motion nothing moves by itself, and the waiting monster stands in a steady ring instead", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 }, true);
     await allesInBewegung(seite);
     expect(await endlose(seite)).toEqual([]);
     const still = await seite.evaluate(() => ({
-      glanz: getComputedStyle(document.getElementById("mumpel-knopf") as Element).filter,
+      glanz: getComputedStyle(document.getElementById("mumpel-knopf") as Element).boxShadow,
       ring: getComputedStyle(document.querySelector(".taste.dran") as Element).boxShadow,
       rollen: getComputedStyle(document.getElementById("zeilen") as Element).scrollBehavior,
     }));
-    expect(still.glanz).toContain("drop-shadow");
+    expect(still.glanz).toMatch(/0px 0px 0px 4px/);
     expect(still.ring).toMatch(/0px 0px 0px 2px/);
     expect(still.rollen).toBe("auto");
   });

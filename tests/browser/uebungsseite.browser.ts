@@ -272,7 +272,9 @@ describe("growth", () => {
     expect(await seite.locator("#mumpel-bild").getAttribute("src")).toBe("/mumpel/stufe-1.webp");
     expect(await seite.locator("#mumpel-grund").textContent()).toBe("Stufe 1 von 5");
     expect(await gespeichert(seite, "wachstum")).toEqual({ abgeholt: 1 });
-    // A second tap with nothing waiting changes nothing.
+    // A second tap, once the stage's scene is over, with nothing waiting changes nothing.
+    await seite.keyboard.press("Escape");
+    await seite.locator(".stufenszene").waitFor({ state: "hidden" });
     await knopf.click();
     expect(await seite.locator("#mumpel-grund").textContent()).toBe("Stufe 1 von 5");
   });

@@ -91,11 +91,11 @@ describe("Dein Weg", () => {
   });
 });
 
-// Three years of daily practice in two areas, one copy test a week and twelve lessons passed;
-// loading merges the days older than two years into months.
+// Three years of daily practice in two areas from 3 January 2024, one copy test a week and
+// twelve lessons passed; loading merges the days older than two years into months.
 function dreiJahre(): { verlauf: string; fortschritt: string } {
   const tage: Record<string, Record<string, (number | null)[]>> = {};
-  for (let t = new Date(2024, 0, 1, 12); t.getTime() < morgens(2027, 1, 1); t.setDate(t.getDate() + 1)) {
+  for (let t = new Date(2024, 0, 3, 12); t.getTime() < morgens(2027, 1, 1); t.setDate(t.getDate() + 1)) {
     const tag = `${t.getFullYear()}-${String(t.getMonth() + 1).padStart(2, "0")}-${String(t.getDate()).padStart(2, "0")}`;
     const i = Math.round((t.getTime() - morgens(2024, 1, 1)) / 86_400_000);
     const apm = 80 + i / 10 + (i % 7) * 3;
@@ -174,7 +174,7 @@ describe("Übungsbericht", () => {
     await seite.locator("#knopf-bericht").click();
     const bericht = seite.locator("#dialog-bericht");
     await bericht.waitFor({ state: "visible" });
-    expect(await bericht.locator(".bericht-wer").textContent()).toBe("Lea · 01.01.2024 – 31.12.2026");
+    expect(await bericht.locator(".bericht-wer").textContent()).toBe("Lea · 03.01.2024 – 31.12.2026");
     const lektionen = await bericht.locator(".bericht-lektionen tbody tr").evaluateAll((z) =>
       z.map((r) => [...r.children].map((c) => c.textContent)),
     );

@@ -55,12 +55,23 @@ function leer(text: string): HTMLElement {
   return el("p", { class: "bericht-leer" }, text);
 }
 
+// The first practice day: the oldest day entry, or in the oldest merged month the first day
+// its day mask marks.
+function ersterTag(verlauf: Verlauf): string | undefined {
+  const monat = [...verlauf.monate.keys()].sort()[0];
+  if (monat === undefined) return [...verlauf.tage.keys()].sort()[0];
+  let maske = 0;
+  for (const werte of verlauf.monate.get(monat)?.values() ?? []) maske |= werte.tage;
+  const tag = 32 - Math.clz32(maske & -maske);
+  return monat + "-" + (tag < 10 ? "0" : "") + tag;
+}
+
 /** "01.10.2026 – 31.12.2026", from the first practice day to today. */
 export function zeitraumText(verlauf: Verlauf, jetzt: number): string {
   const heute = tagFuer(jetzt) ?? "";
-  const erste = [...verlauf.monate.keys(), ...verlauf.tage.keys()].sort()[0];
-  if (erste === undefined) return "Stand " + datumText(heute);
-  return datumText(erste.length === 7 ? erste + "-01" : erste) + " – " + datumText(heute);
+  const erster = ersterTag(verlauf);
+  if (erster === undefined) return "Stand " + datumText(heute);
+  return datumText(erster) + " – " + datumText(heute);
 }
 
 function wochen(daten: Berichtsdaten): HTMLElement {
