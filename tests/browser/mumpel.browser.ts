@@ -83,6 +83,8 @@ describe("Mumpel in the result dialog", () => {
     await seite.keyboard.type("Wenn");
     await seite.locator("#knopf-fertig").click();
     expect(await ergebnisBild(seite)).toBe("/mumpel/mut-3.webp");
+    // A result takes no key in its first second.
+    await seite.waitForTimeout(1100);
     await seite.keyboard.press("Escape");
     // A copy that runs out its time with few errors is graded.
     await seite.clock.install();
