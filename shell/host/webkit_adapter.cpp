@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "download.hpp"
 #include "gobject_ptr.hpp"
 
 namespace klackerlo {
@@ -100,6 +101,13 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   : NavigationKind::Navigation;
   bool allowed =
       h.active && h.setup.allow_navigation && uri != nullptr && h.setup.allow_navigation(uri, kind);
+  // A link to one of the document's own object URLs that names a file is how the page
+  // offers a download: it never replaces the document, it goes to the save dialog.
+  if (!allowed && h.active && uri != nullptr &&
+      downloads::isOwnDownload(uri, h.setup.downloads.origin)) {
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   if (allowed) {
     webkit_policy_decision_use(decision);
   } else {
@@ -302,6 +310,7 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
   connect(parts->view.get(), "decide-policy", onDecidePolicy, parts->handlers);
   connect(parts->view.get(), "load-changed", onLoadChanged, parts->handlers);
   connect(parts->view.get(), "web-process-terminated", onWebProcessTerminated, parts->handlers);
+  handleDownloads(parts->context.get(), parts->view.get(), s.downloads);
   return std::make_unique<WebView>(std::move(parts));
 }
 
