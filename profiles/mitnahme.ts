@@ -338,7 +338,14 @@ export async function kindEinspielen(
   await wegschreibenAbwarten(speicher);
   if (neu) {
     liste.kinder.push(kind);
-    await ablage.kinderSchreiben(liste.alsJson());
+    try {
+      await ablage.kinderSchreiben(liste.alsJson());
+    } catch (fehler) {
+      // The list was not written: the child must not linger in memory, or the next write
+      // of the list would bring it in after all.
+      liste.entfernen(kind.id);
+      throw fehler;
+    }
   }
   return kind;
 }
