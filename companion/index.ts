@@ -9,6 +9,7 @@ export {
   GRUSS_SPRUECHE,
   KEINE_TASTATUR,
   LAUF_SPRUECHE,
+  STUFEN_SPRUECHE,
   type Spruch,
   type Spruchgruppe,
   WACHSTUM_SPRUECHE,

@@ -1,12 +1,12 @@
 import { describe, expect, it } from "vitest";
 import { FINGER_REIHENFOLGE } from "../core/index.js";
-import { ALLE_SPRUECHE, FINGER_SPRUECHE, fingerSprueche, WACHSTUM_SPRUECHE } from "./sprueche.js";
+import { ALLE_SPRUECHE, FINGER_SPRUECHE, fingerSprueche, STUFEN_SPRUECHE, WACHSTUM_SPRUECHE } from "./sprueche.js";
 
 describe("sayings catalog", () => {
-  it("holds 72 lines with distinct ids that can name a file", () => {
+  it("holds 77 lines with distinct ids that can name a file", () => {
     const ids = ALLE_SPRUECHE.map((s) => s.id);
-    expect(ids).toHaveLength(72);
-    expect(new Set(ids).size).toBe(72);
+    expect(ids).toHaveLength(77);
+    expect(new Set(ids).size).toBe(77);
     for (const id of ids) expect(id).toMatch(/^[a-z0-9]+(-[a-z0-9]+)*$/);
     for (const s of ALLE_SPRUECHE) expect(s.text.trim()).toBe(s.text);
   });
@@ -25,5 +25,6 @@ describe("sayings catalog", () => {
 
   it("keeps the growth lines in stage order", () => {
     expect(WACHSTUM_SPRUECHE.map((s) => s.id)).toEqual([0, 1, 2, 3, 4, 5].map((n) => "wachstum-" + n));
+    expect(STUFEN_SPRUECHE.map((s) => s.id)).toEqual([1, 2, 3, 4, 5].map((n) => "stufe-" + n));
   });
 });

@@ -153,6 +153,18 @@ export const WACHSTUM_SPRUECHE: Spruchgruppe = Object.freeze([
   s("wachstum-5", "Ich bin ausgewachsen. Und du tippst inzwischen richtig gut."),
 ]);
 
+/**
+ * One line per stage that brings Mumpel something new to look at, stage 1 to 5 in order
+ * (index 0 is stage 1): said beside the picture of the stage just reached.
+ */
+export const STUFEN_SPRUECHE: readonly Spruch[] = Object.freeze([
+  s("stufe-1", "Jetzt hat Mumpel Punkte!"),
+  s("stufe-2", "Jetzt hat Mumpel einen Schwanz!"),
+  s("stufe-3", "Jetzt hat Mumpel echte Hörner!"),
+  s("stufe-4", "Jetzt hat Mumpel Flügel!"),
+  s("stufe-5", "Jetzt hat Mumpel große Flügel!"),
+]);
+
 /** Every line of the monster in catalog order; each one has a recording of its id. */
 export const ALLE_SPRUECHE: readonly Spruch[] = Object.freeze([
   ...Object.values(LAUF_SPRUECHE).flat(),
@@ -162,4 +174,5 @@ export const ALLE_SPRUECHE: readonly Spruch[] = Object.freeze([
   ...Object.values(GRUSS_SPRUECHE).flat(),
   KEINE_TASTATUR,
   ...WACHSTUM_SPRUECHE,
+  ...STUFEN_SPRUECHE,
 ]);

@@ -1,10 +1,10 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { feldwert, gespeicherterText } from "../core/testjson.js";
+import { feldwert, gespeicherterText } from "../tests/support/testjson.js";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { WACHSTUM } from "../profiles/schluessel.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { WACHSTUM } from "../storage/schluessel.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import {
   Wachstum,
   bildFuer,

@@ -1,7 +1,7 @@
 import { istObjekt, jsonLesen } from "../core/index.js";
 import type { Fortschritt, Lektion } from "../lessons/index.js";
-import { WACHSTUM } from "../profiles/schluessel.js";
-import { aktiverSpeicher, entfernen, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { WACHSTUM } from "../storage/schluessel.js";
+import { aktiverSpeicher, entfernen, lesen, schreiben, type Speicher } from "../storage/speicher.js";
 import { type Spruch, WACHSTUM_SPRUECHE } from "./sprueche.js";
 
 /** Number of growth stages, numbered 0 to 5. */

@@ -1,9 +1,9 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { eintrag, feldwert, gespeicherterText, karte } from "../core/testjson.js";
-import { FORTSCHRITT } from "../profiles/schluessel.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { eintrag, feldwert, gespeicherterText, karte } from "../tests/support/testjson.js";
+import { FORTSCHRITT } from "../storage/schluessel.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import { Fortschritt, LEKTIONEN, lektionFuer, zielFuer } from "./index.js";
 
 function mitBestanden(ids: readonly string[]): Fortschritt {

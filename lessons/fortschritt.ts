@@ -1,8 +1,8 @@
 // The lesson progress of one child: best values, runs and passing per lesson.
 
 import { alsObjekt, istAnteil, istAnzahl, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "../core/index.js";
-import { FORTSCHRITT } from "../profiles/schluessel.js";
-import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
+import { FORTSCHRITT } from "../storage/schluessel.js";
+import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../storage/speicher.js";
 import { LEKTIONEN, type Lektion } from "./lektionen.js";
 
 /** The progress of one lesson. */

@@ -10,3 +10,4 @@ export { ANTEIL_NEUE_WOERTER, grossbuchstabenText, uebungstext, zahlenText } fro
 export { ANTEIL_WOERTER, HOECHSTENS_SCHWACHSTELLEN, schwachstellen, schwachstellenText } from "./schwachstellen.js";
 export { satzWaehlen } from "./satzwahl.js";
 export { type Lektionsstand, Fortschritt } from "./fortschritt.js";
+export { MINDEST_ANSCHLAEGE } from "./durchgang.js";

@@ -11,7 +11,7 @@ import {
   zahlenText,
   ziehen,
 } from "./index.js";
-import { folge as skript, gesaet } from "./probezufall.js";
+import { folge as skript, gesaet } from "../tests/support/probezufall.js";
 
 const folge = (werte: readonly number[]): Zufall => skript(werte).zufall;
 

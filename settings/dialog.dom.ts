@@ -4,7 +4,7 @@
 import { spruchZurStufe, type Stimme } from "../companion/index.js";
 import { NORM_SKALA, REALSCHUL_SKALA, type Notenstufe } from "../copytest/index.js";
 import { el, element } from "../profiles/el.dom.js";
-import { imHost } from "../profiles/host.js";
+import { imHost } from "../storage/host.js";
 import { datenschutzBauen } from "./datenschutz.dom.js";
 import { Einstellungen, vorgaben } from "./einstellungen.js";
 import { SCHRIFTEN, schriftFuer } from "./schriften.js";

@@ -1,11 +1,11 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { eintrag, feldwert, gespeicherterText, karte } from "../core/testjson.js";
+import { eintrag, feldwert, gespeicherterText, karte } from "../tests/support/testjson.js";
 import { NORM_SKALA } from "../copytest/index.js";
 import { LEKTIONEN } from "../lessons/index.js";
-import { EINSTELLUNGEN } from "../profiles/schluessel.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { EINSTELLUNGEN } from "../storage/schluessel.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import { Einstellungen, vorgaben, zahlImBereich, zusammenfuehren } from "./einstellungen.js";
 import { SCHRIFTEN, schriftFuer } from "./schriften.js";
 

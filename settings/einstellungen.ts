@@ -3,8 +3,8 @@
 import { vorgabeRegeln, type AbschriftRegeln, type Notenstufe } from "../copytest/index.js";
 import { istAnteil, istObjekt, istZahlAbNull, type JsonObjekt } from "../core/index.js";
 import { LEKTIONEN, type Lektionsziel } from "../lessons/index.js";
-import { EINSTELLUNGEN } from "../profiles/schluessel.js";
-import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { EINSTELLUNGEN } from "../storage/schluessel.js";
+import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../storage/speicher.js";
 import { SCHRIFTEN } from "./schriften.js";
 
 /** Font and size of the text sheet. */

@@ -1,35 +1,18 @@
 // Keyboard input, the own-text dialog and the delete-numbers dialog in headless Chromium,
 // driven through real key, pointer and clipboard events on the built page.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { EIN_KIND, KIND_ID, harnessFuerDatei, kindOeffnen, kindSchluessel, speicherLesen } from "./harness.js";
 import { NachgebildeterDienst } from "./host-nachbildung.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
-const ID = "aaaaaaaaaa";
-const KINDER = JSON.stringify({ kinder: [{ id: ID, name: "Lea" }] });
-
-function kindSchluessel(name: string): string {
-  return `klackerlo:kind:${ID}:${name}:v1`;
-}
-
-type Modus = "frei" | "lektion" | "abschrift";
+const ID = KIND_ID;
+const KINDER = EIN_KIND["klackerlo:kinder:v1"] ?? "";
 
 /** Opens the page for the one child "Lea" with these records and, if given, opens a mode. */
-async function oeffnen(records: Record<string, string> = {}, modus?: Modus): Promise<Page> {
-  const lokal: Record<string, string> = { "klackerlo:kinder:v1": KINDER };
-  for (const [name, wert] of Object.entries(records)) lokal[kindSchluessel(name)] = wert;
-  const seite = await h.oeffnen({ lokal });
-  await seite.locator("#startseite").waitFor({ state: "visible" });
-  if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
-  return seite;
+function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
+  return kindOeffnen(h, records, modus);
 }
 
 async function gespeichert(seite: Page, name: string): Promise<string | null> {
@@ -348,7 +331,8 @@ describe("own-text dialog", () => {
     expect(await seite.locator("#eigener-warnung").isHidden()).toBe(true);
     await seite.locator("#eigener-nehmen").click();
 
-    expect(await eigeneTexte(seite)).toEqual([{ id: "eigen-1", titel: "Mein Text", text: "Öl ist\nzäh" }]);
+    // The dialog's close event, which takes the text, comes in a task after the click.
+    await expect.poll(() => eigeneTexte(seite)).toEqual([{ id: "eigen-1", titel: "Mein Text", text: "Öl ist\nzäh" }]);
     expect(await blatt(seite)).toBe("Öl ist\nzäh");
     expect(await seite.textContent("#saetze")).toContain("Eigener Text");
     expect(await fokus(seite)).toBe("eingabe");

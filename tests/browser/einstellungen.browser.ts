@@ -1,20 +1,14 @@
 // The settings dialog on the real page in headless Chromium, outside the host: one child whose
 // settings live in local storage.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
 import { spruchZurStufe } from "../../companion/index.js";
 import { LEKTIONEN } from "../../lessons/index.js";
 import { vorgaben } from "../../settings/index.js";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 import { NachgebildeterDienst } from "./host-nachbildung.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const LISTE = "klackerlo:kinder:v1";
 const KIND = "aaaaaaaaaa";

@@ -1,16 +1,10 @@
 // The start flow, the chooser and the delete dialog in headless Chromium, outside the host:
 // all data in local storage.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const LISTE = "klackerlo:kinder:v1";
 

@@ -1,32 +1,14 @@
 // The practice screen in headless Chromium: lesson series, free typing and the copy test,
 // driven by real key events on the page and checked in the child's stored records.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { EIN_KIND, harnessFuerDatei, kindOeffnen, kindSchluessel, speicherLesen } from "./harness.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
-
-const ID = "aaaaaaaaaa";
-const LISTE = { "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: ID, name: "Lea" }] }) };
-
-function kindSchluessel(name: string): string {
-  return `klackerlo:kind:${ID}:${name}:v1`;
-}
+const h = harnessFuerDatei();
 
 /** Opens the page for the one child "Lea" with these records and leaves the start page. */
-async function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
-  const lokal: Record<string, string> = { ...LISTE };
-  for (const [name, wert] of Object.entries(records)) lokal[kindSchluessel(name)] = wert;
-  const seite = await h.oeffnen({ lokal });
-  await seite.locator("#startseite").waitFor({ state: "visible" });
-  if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
-  return seite;
+function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
+  return kindOeffnen(h, records, modus);
 }
 
 async function gespeichert(seite: Page, name: string): Promise<unknown> {
@@ -233,7 +215,7 @@ describe("copy test", () => {
   const EINE_MINUTE = JSON.stringify({ abschrift: { dauerMinuten: 1 } });
 
   it("ignores keys before its start, ends by itself when the time is up and prepares a new copy", async () => {
-    const lokal: Record<string, string> = { ...LISTE, [kindSchluessel("einstellungen")]: EINE_MINUTE };
+    const lokal: Record<string, string> = { ...EIN_KIND, [kindSchluessel("einstellungen")]: EINE_MINUTE };
     const seite = await h.oeffnen({ lokal });
     await seite.clock.install();
     await seite.reload();
@@ -258,7 +240,7 @@ describe("copy test", () => {
   });
 
   it("keeps the result open against keys typed in its first second", async () => {
-    const lokal: Record<string, string> = { ...LISTE, [kindSchluessel("einstellungen")]: EINE_MINUTE };
+    const lokal: Record<string, string> = { ...EIN_KIND, [kindSchluessel("einstellungen")]: EINE_MINUTE };
     const seite = await h.oeffnen({ lokal });
     await seite.clock.install();
     await seite.reload();

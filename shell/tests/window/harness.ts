@@ -33,7 +33,7 @@
  * `probe.js(body)` runs body in the page's own world as the body of an async function
  * (use `return` and `await`) and resolves with its JSON result or rejects with the page's
  * error. `probe.storeClient(body)` does the same with `store` bound to the page-side store
- * client module (shell/page/store.ts), talking to the real host. `probe.fenster()` answers
+ * client module (storage/store.ts), talking to the real host. `probe.fenster()` answers
  * the window's state, `probe.groesse(w, h)` asks for a new size, `probe.neuGeladen()`
  * resolves at the next finished load (after `location.reload()`), `probe.schliessen()`
  * closes the window like its close button and resolves with the exit, `probe.beendet` is
@@ -153,7 +153,7 @@ interface Wartend {
   verwerfen: (fehler: Error) => void;
 }
 
-const STORE_QUELLE = resolve(import.meta.dirname, "../../page/store.ts");
+const STORE_QUELLE = resolve(import.meta.dirname, "../../../storage/store.ts");
 
 /** A running probe with its window. */
 export class Probe {
