@@ -1,11 +1,11 @@
 // "Kind laden …" in the chooser and "Kind sichern …" in the settings: the controls of taking
 // a child along, built here and placed by their regions.
-import type { KinderAblage } from "./ablage.js";
+import type { KinderAblage } from "../storage/ablage.js";
 import { el } from "./el.dom.js";
 import type { Kind, Kinderliste } from "./kind.js";
 import { ersetzenFragen, dateiLesen, kindAnbieten } from "./mitnahme.dom.js";
 import { geladenSatz, gleichnamig, kindEinspielen, type Einspielen } from "./mitnahme.js";
-import type { Speicher } from "./speicher.js";
+import type { Speicher } from "../storage/speicher.js";
 
 /** Said when the storage failed while a checked file was put in. */
 export const LADEN_FEHLGESCHLAGEN = "Das Kind ließ sich nicht laden, bitte versuch es noch einmal.";

@@ -2,7 +2,7 @@
 // chosen file, and asking what to do when a child of that name exists already.
 import { el } from "./el.dom.js";
 import { dateiName, GROESSTE_DATEI, type Gelesen, kindDateiAus, kindDateiLesen, ABGELEHNT, ersetzenFrage } from "./mitnahme.js";
-import { type Speicher, wegschreibenAbwarten } from "./speicher.js";
+import { type Speicher, wegschreibenAbwarten } from "../storage/speicher.js";
 
 /** How long an offered file's address stays valid: the host's save dialog reads it later. */
 const ADRESSE_GILT_MS = 60_000;

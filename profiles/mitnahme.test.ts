@@ -5,7 +5,7 @@ import { EigeneTexte, VORLAGEN } from "../copytest/index.js";
 import { Wachstum } from "../companion/index.js";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
 import { Einstellungen, vorgaben } from "../settings/index.js";
-import type { KinderAblage } from "./ablage.js";
+import type { KinderAblage } from "../storage/ablage.js";
 import { Kind, Kinderliste } from "./kind.js";
 import {
   ABGELEHNT,
@@ -31,9 +31,9 @@ import {
   STATISTIK,
   TEMPO,
   WACHSTUM,
-} from "./schluessel.js";
-import type { Speicher } from "./speicher.js";
-import { ZwischenSpeicher } from "./zwischenspeicher.js";
+} from "../storage/schluessel.js";
+import type { Speicher } from "../storage/speicher.js";
+import { ZwischenSpeicher } from "../storage/zwischenspeicher.js";
 
 const JETZT = Date.UTC(2026, 11, 31, 5, 30);
 
@@ -224,7 +224,7 @@ describe("putting a file into the storage", () => {
     const ablage = new Ablage();
     const mia = new Kind("mia0000001", "Mia");
     const liste = new Kinderliste([mia, new Kind("ben0000001", "Ben")]);
-    ablage.kinderSchreiben(liste.alsJson());
+    await ablage.kinderSchreiben(liste.alsJson());
     const vorher = ablage.liste;
     for (const [k, v] of [[MODUS, "frei"], [REKORD_APM, "300"], [WACHSTUM, '{"abgeholt":5}']] as const) {
       ablage.kind("mia0000001").setItem(k, v);

@@ -11,7 +11,7 @@ import { EigeneTexte, VORLAGEN } from "../copytest/index.js";
 import { Wachstum } from "../companion/index.js";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
 import { vorgaben, zusammenfuehren } from "../settings/index.js";
-import type { KinderAblage } from "./ablage.js";
+import type { KinderAblage } from "../storage/ablage.js";
 import { type Kind, Kinderliste, NAME_LAENGE } from "./kind.js";
 import { neueKindId } from "./kindid.js";
 import {
@@ -26,8 +26,8 @@ import {
   STATISTIK,
   TEMPO,
   WACHSTUM,
-} from "./schluessel.js";
-import { entfernen, lesen, schreiben, type Speicher, wegschreibenAbwarten } from "./speicher.js";
+} from "../storage/schluessel.js";
+import { entfernen, lesen, schreiben, type Speicher, wegschreibenAbwarten } from "../storage/speicher.js";
 
 /** The format tag every child file carries. */
 export const FORMAT = "klackerlo-kind";
