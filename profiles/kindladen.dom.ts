@@ -39,8 +39,8 @@ export function kindLadenBauen(teile: KinderwahlTeile, signal: AbortSignal): { w
   });
   // The engine's own button speaks the system's language; a German one stands in for it.
   const knopf = el("label", { id: "kinderwahl-laden", class: "datei-knopf", for: "kinderwahl-datei", "aria-hidden": "true" }, "Kind laden …");
-  const wahl = el("div", { class: "datei kind-laden" }, eingabe, knopf);
-  const meldung = el("p", { id: "kinderwahl-meldung", class: "hinweis-zeile", "aria-live": "polite", hidden: "" });
+  const wahl = el("div", { class: "kind-laden" }, eingabe, knopf);
+  const meldung = el("p", { id: "kinderwahl-meldung", class: "kinderwahl-meldung", "aria-live": "polite", hidden: "" });
   const melden = (satz: string): void => {
     meldung.textContent = satz;
     meldung.hidden = false;
@@ -85,6 +85,6 @@ export function kindLadenBauen(teile: KinderwahlTeile, signal: AbortSignal): { w
 }
 
 /** Wires "Kind sichern …": the open child's file, offered after its pending writes. */
-export function kindSichernVerdrahten(knopf: HTMLElement, name: string, speicher: () => Speicher): void {
-  knopf.addEventListener("click", () => void kindAnbieten(name, speicher()));
+export function kindSichernVerdrahten(knopf: HTMLElement, name: string, speicher: Speicher): void {
+  knopf.addEventListener("click", () => void kindAnbieten(name, speicher));
 }

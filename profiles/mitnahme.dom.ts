@@ -2,18 +2,19 @@
 // chosen file, and asking what to do when a child of that name exists already.
 import { el } from "./el.dom.js";
 import { dateiName, GROESSTE_DATEI, type Gelesen, kindDateiAus, kindDateiLesen, ABGELEHNT, ersetzenFrage } from "./mitnahme.js";
-import { type Speicher, wegschreibenAbwarten } from "../storage/speicher.js";
+import type { Speicher } from "../storage/speicher.js";
+import { verlassenVorbereiten } from "../storage/verlassen.dom.js";
 
 /** How long an offered file's address stays valid: the host's save dialog reads it later. */
 const ADRESSE_GILT_MS = 60_000;
 
 /**
- * Offers the child's file as a download named after the child. Pending writes go out first,
- * so the file holds what the child just did. Inside the host the download goes to the
+ * Offers the child's file as a download named after the child. What is still only in memory
+ * is saved and pending writes go out first, so the file holds what the child just did. Inside the host the download goes to the
  * desktop's save dialog; in a browser it is an ordinary download.
  */
 export async function kindAnbieten(name: string, speicher: Speicher, jetzt: number = Date.now()): Promise<void> {
-  await wegschreibenAbwarten(speicher);
+  await verlassenVorbereiten(speicher);
   const text = await kindDateiAus(name, speicher, jetzt);
   const adresse = URL.createObjectURL(new Blob([text], { type: "application/octet-stream" }));
   const verweis = el("a", { href: adresse, download: dateiName(name), hidden: "" });
@@ -56,7 +57,7 @@ function frageDialog(): HTMLDialogElement {
         "menu",
         {},
         el("button", { value: "abbrechen" }, "Abbrechen"),
-        el("button", { value: "neu" }, "Als neues Kind anlegen"),
+        el("button", { value: "neu" }, "Als neues Kind"),
         el("button", { value: "ersetzen", class: "gefahr" }, "Ersetzen"),
       ),
     ),
