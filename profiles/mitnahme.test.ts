@@ -237,6 +237,13 @@ describe("putting a file into the storage", () => {
     expect(ablage.kind("ben0000001").eintraege()).toEqual([[MODUS, "abschrift"]]);
     expect(ablage.liste).toBe(vorher);
   });
+  it("forgets a new child again when the list cannot be written", async () => {
+    const ablage = new Ablage();
+    ablage.kinderSchreiben = () => Promise.reject(new Error("voll"));
+    const liste = new Kinderliste([new Kind("ben0000001", "Ben")]);
+    await expect(kindEinspielen(ablage, liste, inhaltAus(dateiMit(geuebt())), { als: "neu" })).rejects.toThrow("voll");
+    expect(liste.kinder.map((k) => k.name)).toEqual(["Ben"]);
+  });
 });
 
 // Any state the records can be in, written as the records write it.

@@ -12,7 +12,7 @@ import { Wachstum } from "../companion/index.js";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
 import { vorgaben, zusammenfuehren } from "../settings/index.js";
 import type { KinderAblage } from "../storage/ablage.js";
-import { type Kind, Kinderliste, NAME_LAENGE } from "./kind.js";
+import { type Kind, type Kinderliste, NAME_LAENGE } from "./kind.js";
 import { neueKindId } from "./kindid.js";
 import {
   ABSCHRIFTTEXT,
@@ -328,24 +328,21 @@ export async function kindEinspielen(
   idGeber: () => string = neueKindId,
 ): Promise<Kind> {
   const neu = wie.als === "neu";
-  const kind = wie.als === "neu" ? new Kinderliste([]).anlegen(inhalt.name, idGeber) : wie.kind;
-  const speicher = await ablage.kindOeffnen(kind.id);
-  for (const schluessel of KIND_SCHLUESSEL) {
-    const wert = inhalt.daten.get(schluessel);
-    if (wert != null) schreiben(speicher, schluessel, wert);
-    else if (!inhalt.ausgelassen.includes(schluessel)) entfernen(speicher, schluessel);
-  }
-  await wegschreibenAbwarten(speicher);
-  if (neu) {
-    liste.kinder.push(kind);
-    try {
-      await ablage.kinderSchreiben(liste.alsJson());
-    } catch (fehler) {
-      // The list was not written: the child must not linger in memory, or the next write
-      // of the list would bring it in after all.
-      liste.entfernen(kind.id);
-      throw fehler;
+  const kind = wie.als === "neu" ? liste.anlegen(inhalt.name, idGeber) : wie.kind;
+  try {
+    const speicher = await ablage.kindOeffnen(kind.id);
+    for (const schluessel of KIND_SCHLUESSEL) {
+      const wert = inhalt.daten.get(schluessel);
+      if (wert != null) schreiben(speicher, schluessel, wert);
+      else if (!inhalt.ausgelassen.includes(schluessel)) entfernen(speicher, schluessel);
     }
+    await wegschreibenAbwarten(speicher);
+    if (neu) await ablage.kinderSchreiben(liste.alsJson());
+  } catch (fehler) {
+    // The list was not written: the new child must not linger in memory, or the next write
+    // of the list would bring it in after all.
+    if (neu) liste.entfernen(kind.id);
+    throw fehler;
   }
   return kind;
 }

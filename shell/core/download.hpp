@@ -3,6 +3,7 @@
 // file so that it is either complete or not there.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
