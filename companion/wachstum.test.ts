@@ -74,10 +74,10 @@ describe("wachstumSatz", () => {
   it.each([
     [true, 10, true, "Mumpel wartet — tipp ihn an!"],
     [false, 0, true, "Mumpel ist ausgewachsen."],
-    [false, 10, true, "Noch 10 Durchgänge, dann wächst Mumpel."],
-    [false, 10, false, "Mumpel wächst in den Lektionen: noch 10 Durchgänge."],
-    [false, 1, true, "Noch 1 Durchgang, dann wächst Mumpel."],
-    [false, 1, false, "Mumpel wächst in den Lektionen: noch 1 Durchgang."],
+    [false, 10, true, "Noch 10 Texte, dann wächst Mumpel."],
+    [false, 10, false, "Mumpel wächst in den Lektionen: noch 10 Texte."],
+    [false, 1, true, "Noch 1 Text, dann wächst Mumpel."],
+    [false, 1, false, "Mumpel wächst in den Lektionen: noch 1 Text."],
   ])("wartet %s, fehlt %i, in a lesson %s", (wartet, fehlt, inLektion, satz) => {
     expect(wachstumSatz(wartet, fehlt, inLektion)).toBe(satz);
   });

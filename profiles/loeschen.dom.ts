@@ -24,6 +24,9 @@ export function loeschenBestaetigen(kind: Kind): Promise<boolean> {
   return loeschenFragen(
     "dialog-kind-loeschen",
     "kind-loeschen-text",
-    "Alles von " + kind.name + " ist danach weg: Mumpel, Fortschritt und Einstellungen. Das lässt sich nicht rückgängig machen.",
+    "Alles von " +
+      kind.name +
+      " ist danach weg: die Zahlen, Mumpels Wachstum, die eigenen Texte und die Einstellungen. " +
+      "Das lässt sich nicht rückgängig machen.",
   );
 }

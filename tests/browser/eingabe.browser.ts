@@ -219,7 +219,7 @@ describe("touch device", () => {
       expect(await seite.textContent("#mumpel-satz")).toBe(
         "Ohne echte Tastatur geht das nicht. Schließ eine an, dann tippen wir los.",
       );
-      expect(await seite.textContent("#mumpel-grund")).toBe("Magic Keyboard oder Bluetooth-Tastatur");
+      expect(await seite.textContent("#mumpel-grund")).toBe("eine Tastatur mit Kabel oder Bluetooth");
       expect(await gesprochen()).toBe(1);
       await hoehe(820);
       await seite.evaluate(() => {
@@ -353,7 +353,7 @@ describe("own-text dialog", () => {
     });
     const loeschen = seite.locator(".eigene-zeile", { hasText: "Zweiter" }).getByRole("button", { name: "löschen" });
     await loeschen.click();
-    expect(fragen).toEqual(["\u201EZweiter\" löschen?"]);
+    expect(fragen).toEqual(["\u201EZweiter\u201C löschen?"]);
     expect(await seite.locator(".eigene-zeile").count()).toBe(2);
 
     antwort = true;
@@ -394,7 +394,7 @@ describe("deleting the numbers", () => {
     expect(await seite.getAttribute("#mumpel-bild", "src")).toBe("/mumpel/stufe-2.webp");
     await zahlenLoeschenOeffnen(seite);
     expect(await seite.textContent("#zahlen-loeschen-text")).toBe(
-      "Alle geübten Zahlen von Lea werden gelöscht, und Mumpel fängt wieder klein an. Das lässt sich nicht rückgängig machen.",
+      "Alle Zahlen von Lea werden gelöscht, und Mumpel fängt wieder klein an. Das lässt sich nicht rückgängig machen.",
     );
     expect(await seite.evaluate(() => (document.activeElement as HTMLButtonElement | null)?.value)).toBe("abbrechen");
     await seite.keyboard.press("Escape");
@@ -408,7 +408,7 @@ describe("deleting the numbers", () => {
       if (name != null) name.textContent = " ";
     });
     await seite.locator("#knopf-vergessen").click();
-    expect(await seite.textContent("#zahlen-loeschen-text")).toContain("Alle geübten Zahlen von dir werden gelöscht");
+    expect(await seite.textContent("#zahlen-loeschen-text")).toContain("Alle Zahlen von dir werden gelöscht");
     await Promise.all([seite.waitForEvent("load"), seite.locator('#dialog-zahlen-loeschen button[value="loeschen"]').click()]);
     await seite.locator("#startseite").waitFor({ state: "visible" });
 

@@ -95,7 +95,8 @@ export class AbschriftBereich implements Bereich {
     } else {
       k.fussSetzen("Schreib die Vorlage ab. ", { b: "Berichtigen ist aus" }, " · ", { kbd: "Esc" }, " bricht ab.");
     }
-    k.hauptknopfText("Abbrechen");
+    // Aborting is the quiet way out; the primary look belongs to starting.
+    k.hauptknopfText("Abbrechen", false);
     k.taktStarten();
     k.werteZeigen();
     k.eingabeFokussieren();

@@ -2,7 +2,7 @@
 // shared records, the views of the sheet and the keyboard, the clock and the few things only
 // the controller may do (the tick, saving, the result, the monster's line).
 import type { Statistik, Tempo } from "../../core/index.js";
-import type { Fortschritt } from "../../lessons/index.js";
+import type { Fortschritt, Lektion } from "../../lessons/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { Einstellungen } from "../../settings/index.js";
 import type { Teil } from "../blatt/fuss.dom.js";
@@ -57,8 +57,8 @@ export interface BereichKontext {
   /** Saves the error and tempo statistics of every keystroke so far. */
   statistikSichern(): void;
   fussSetzen(...teile: Teil[]): void;
-  /** The label of the main button under the sheet. */
-  hauptknopfText(text: string): void;
+  /** The label of the main button under the sheet; `haupt` false gives it the quiet look. */
+  hauptknopfText(text: string, haupt?: boolean): void;
   taktStarten(): void;
   taktStoppen(): void;
   werteZeigen(): void;
@@ -69,5 +69,6 @@ export interface BereichKontext {
   wahlZeileBauen(): void;
   eingabeFokussieren(): void;
   sprechen(satz: string, grund: string, id?: string): void;
-  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string): void;
+  /** Opens the result; with `weiter`, its main button leads on to that lesson. */
+  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string, weiter?: Lektion): void;
 }

@@ -1,7 +1,7 @@
 // Lesson mode: pieces of a series, their keystrokes, and the evaluation of a series.
 import { geschafftRueckmeldung, laufRueckmeldung } from "../../companion/index.dom.js";
 import { Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "../../core/index.js";
-import { LEKTIONEN, MINDEST_ANSCHLAEGE, type Lektion, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
+import { LEKTIONEN, MINDEST_ANSCHLAEGE, type Lektion, bestwertZaehlt, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
 import { LEKTION } from "../../storage/schluessel.js";
 import { schreiben } from "../../storage/speicher.js";
 import type { Kachel } from "../blatt/werte.dom.js";
@@ -87,7 +87,7 @@ export class LektionsBereich implements Bereich {
     this.lauf = new Lauf(this.stueckText());
     k.anzeige.laufZeigen(this.lauf);
     const nummer = Math.min(this.runde.stuecke + 1, STUECKE_JE_RUNDE);
-    k.fussSetzen("Text " + nummer + " von " + STUECKE_JE_RUNDE + " · ", { kbd: "Esc" }, " ist fertig · ", { kbd: "Rücktaste" }, " nimmt zurück");
+    k.fussSetzen("Text " + nummer + " von " + STUECKE_JE_RUNDE + " · ", { kbd: "Esc" }, " beendet · ", { kbd: "Rücktaste" }, " nimmt zurück");
     k.tastatur.tasteZeigen(this.lauf.naechstes);
     k.werteZeigen();
     k.wahlZeileBauen();
@@ -191,18 +191,24 @@ export class LektionsBereich implements Bereich {
     const rekord = k.lesen(rekordLesen);
     const gebucht = stand.anschlaege >= MINDEST_ANSCHLAEGE;
     const offenesStueck = !this.lauf.fertig && this.lauf.anschlaege.length >= MINDEST_ANSCHLAEGE;
+    const ziel = zielFuer(this.aktuell, k.einstellungen().lektionsziele);
     let geschafft = false;
     if (gebucht) {
-      const mitZiel = { ...this.aktuell, ziel: zielFuer(this.aktuell, k.einstellungen().lektionsziele) };
-      geschafft = k.fortschritt.buchen(mitZiel, werte.apm, werte.genauigkeit, offenesStueck);
+      geschafft = k.fortschritt.buchen({ ...this.aktuell, ziel }, werte.apm, werte.genauigkeit, offenesStueck);
       k.sichern((speicher) => k.fortschritt.speichern(speicher));
       k.wachstumZeigen();
     }
     const zeile = geschafft
       ? geschafftRueckmeldung(this.aktuell, werte, k.zufall)
-      : laufRueckmeldung(werte, k.statistik.schwaechen(), rekord, k.zufall);
-    if (gebucht && (rekord == null || werte.apm > rekord)) k.sichern((speicher) => rekordSchreiben(speicher, werte.apm));
+      : laufRueckmeldung(werte, k.statistik.schwaechen(), rekord, ziel, k.zufall);
+    // Like the lesson's best speed, the record only rises with the goal's accuracy.
+    if (gebucht && bestwertZaehlt(werte.genauigkeit, ziel) && (rekord == null || werte.apm > rekord)) {
+      k.sichern((speicher) => rekordSchreiben(speicher, werte.apm));
+    }
     const titel = geschafft ? "Geschafft!" : "Lektion: " + this.aktuell.name;
+    // A passed lesson leads on to the lesson the start page suggests, when one is still open.
+    const naechste = k.fortschritt.naechste(LEKTIONEN);
+    const weiter = geschafft && !k.fortschritt.fuer(naechste.id).geschafft ? naechste : undefined;
     k.ergebnisZeigen(
       [
         [ganzzahlText(werte.apm), "Anschläge/min"],
@@ -214,6 +220,7 @@ export class LektionsBereich implements Bereich {
       zeile.grund,
       titel,
       zeile.id,
+      weiter,
     );
     k.wahlZeileBauen();
     this.neuesStueck(true);

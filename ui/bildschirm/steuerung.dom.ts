@@ -139,9 +139,11 @@ export class Steuerung {
       eigeneTexte: this.eigeneTexte,
       modus: () => this.bereich.modus,
       lektionsziele: () => this.einstellungenJetzt.lektionsziele,
+      dauerMinuten: () => this.einstellungenJetzt.abschrift.dauerMinuten,
       modusWechseln: (modus) => this.modusWechseln(modus),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       eigeneOeffnen: (frisch) => this.eigeneOeffnen(frisch),
+      grussZeigen: () => this.grussZeigen(),
     });
 
     element("knopf-eigener").hidden = true;
@@ -169,7 +171,7 @@ export class Steuerung {
       sichern: (schreibe) => this.sichern(schreibe),
       statistikSichern: () => this.statistikSichern(),
       fussSetzen: (...teile) => this.blattfuss.setzen(teile),
-      hauptknopfText: (text) => (this.knopfFertig.textContent = text),
+      hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
       taktStarten: () => this.takt.starten(),
       taktStoppen: () => this.takt.stoppen(),
       werteZeigen: () => this.werteZeigen(),
@@ -179,9 +181,11 @@ export class Steuerung {
       wahlZeileBauen: () => this.auswahl.zeileBauen(),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
-      ergebnisZeigen: (kacheln, satz, grund, titel, id) => {
+      ergebnisZeigen: (kacheln, satz, grund, titel, id, weiter) => {
         this.sprechen(satz, grund, id);
-        this.ergebnis.zeigen(titel, kacheln, satz, grund);
+        const naechste =
+          weiter == null ? undefined : { text: "Weiter mit " + weiter.name, los: () => this.auswahl.lektionWaehlen(weiter) };
+        this.ergebnis.zeigen(titel, kacheln, satz, grund, naechste);
       },
     };
   }
@@ -263,7 +267,7 @@ export class Steuerung {
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
     this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
-    this.knopfFertig.textContent = "Fertig";
+    this.hauptknopfText("Fertig");
     this.mumpel.wachstumZeigen();
     this.bereich.betreten();
     // The copy builds its choice row and tiles while it prepares.
@@ -313,6 +317,18 @@ export class Steuerung {
     if (jetzt - this.letzteKacheln < KACHEL_MS) return;
     this.letzteKacheln = jetzt;
     this.werteZeigen();
+  }
+
+  /** The main button under the sheet: its label, and the primary look unless `haupt` is false. */
+  private hauptknopfText(text: string, haupt = true): void {
+    this.knopfFertig.textContent = text;
+    this.knopfFertig.classList.toggle("haupt", haupt);
+  }
+
+  /** The current area's greeting in the bubble, without voice: what the bubble said before belongs to other work. */
+  private grussZeigen(): void {
+    const gruss = bereichRueckmeldung(this.bereich.modus, this.zufall);
+    this.sprechen(gruss.satz, gruss.grund);
   }
 
   /** Shows a line in the bubble and, with an id, lets the voice say it. */

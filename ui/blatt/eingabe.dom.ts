@@ -20,7 +20,7 @@ export interface EingabeZiel {
 }
 
 /** Reason shown under the no-keyboard line. */
-const KEINE_TASTATUR_GRUND = "Magic Keyboard oder Bluetooth-Tastatur";
+const KEINE_TASTATUR_GRUND = "eine Tastatur mit Kabel oder Bluetooth";
 
 /** Letter keys in a row with Caps Lock on before the hint appears. */
 const FESTSTELL_ANSCHLAEGE = 3;

@@ -30,7 +30,7 @@ export interface EigeneOptionen {
 }
 
 const ERKLAERUNG_IM_HOST =
-  "Füg einen Text ein oder lade eine Textdatei hoch. Er bleibt auf diesem Gerät und steht dann als Lektion und als Vorlage für die Abschrift bereit.";
+  "Füg einen Text ein oder nimm ihn aus einer Textdatei. Er bleibt auf diesem Gerät und steht dann als Lektion und als Vorlage für die Abschrift bereit.";
 
 /** The dialog "dialog-eigener"; one per page life. */
 export class EigenerTextDialog {

@@ -38,10 +38,8 @@ export function hinweisFuer(roh: string): Hinweis {
   const { text, ersetzt, rest } = bereinigen(roh);
   let zaehlung = text.length + " Zeichen";
   if (ersetzt > 0) {
-    zaehlung +=
-      " · " +
-      ersetzt +
-      " nicht tippbare Zeichen werden ersetzt (typografische Anführungszeichen, Gedankenstriche und Ähnliches)";
+    const zeichen = ersetzt === 1 ? " nicht tippbares Zeichen wird" : " nicht tippbare Zeichen werden";
+    zaehlung += " · " + ersetzt + zeichen + " ersetzt (typografische Anführungszeichen, Gedankenstriche und Ähnliches)";
   }
   const warnungen: string[] = [];
   if (text.length > HOECHSTLAENGE) warnungen.push(zuLangText(text.length));
@@ -51,5 +49,5 @@ export function hinweisFuer(roh: string): Hinweis {
 
 /** The yes/no question before an own text is deleted. */
 export function loeschFrage(titel: string): string {
-  return "\u201E" + titel + '" löschen?';
+  return "\u201E" + titel + "\u201C löschen?";
 }

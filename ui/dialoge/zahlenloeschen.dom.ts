@@ -19,7 +19,7 @@ export interface ZahlenLoeschenOptionen {
 /** The question for the child of this name, or for "dir" when no name is shown. */
 function zahlenLoeschenFrage(name: string): string {
   return (
-    "Alle geübten Zahlen von " +
+    "Alle Zahlen von " +
     (name === "" ? "dir" : name) +
     " werden gelöscht, und Mumpel fängt wieder klein an. Das lässt sich nicht rückgängig machen."
   );

@@ -12,6 +12,8 @@ export interface WahlQuelle {
   readonly vorlage: Vorlage;
   readonly fortschritt: Fortschritt;
   readonly lektionsziele: Lektionsziele;
+  /** The configured length of a copy in minutes. */
+  readonly dauerMinuten: number;
   /** The copy texts in choice order. */
   alleVorlagen(): Vorlage[];
   lektionBlaettern(schritt: number): void;
@@ -39,15 +41,23 @@ function stand(titel: string, klein: string): HTMLElement {
   return el("div", { class: "lektion-stand" }, el("b", {}, titel), el("small", {}, klein));
 }
 
-/** The progress line of a lesson; in the dialog the goal of a practised lesson has no "/min". */
+/**
+ * The progress line of a lesson; in the dialog the goal of a practised lesson has no "/min".
+ * A best speed shows only once a series has set one: runs counted before any series was
+ * booked, or series below the goal's accuracy, leave nothing to show but the goal.
+ */
 function fortschrittZeile(quelle: WahlQuelle, lektion: Lektion, imDialog: boolean): string {
   const eintrag = quelle.fortschritt.fuer(lektion.id);
   const ziel = zielFuer(lektion, quelle.lektionsziele);
-  if (eintrag.geschafft) return "geschafft, beste " + ganzzahlText(eintrag.besteApm) + "/min";
-  if (eintrag.laeufe > 0) {
-    return "beste " + ganzzahlText(eintrag.besteApm) + "/min · Ziel " + ganzzahlText(ziel.apm) + (imDialog ? "" : "/min");
-  }
+  const beste = eintrag.besteApm > 0 ? "beste " + ganzzahlText(eintrag.besteApm) + "/min" : null;
+  if (eintrag.geschafft) return beste == null ? "geschafft" : "geschafft, " + beste;
+  if (beste != null) return beste + " · Ziel " + ganzzahlText(ziel.apm) + (imDialog ? "" : "/min");
   return "Ziel " + ganzzahlText(ziel.apm) + "/min";
+}
+
+// "in 10 Minuten", "in einer Minute".
+function inMinuten(minuten: number): string {
+  return minuten === 1 ? "in einer Minute" : "in " + minuten + " Minuten";
 }
 
 function eigen(vorlage: Vorlage): boolean {
@@ -104,7 +114,8 @@ export function alleZeigen(quelle: WahlQuelle): void {
   const knoepfe: HTMLButtonElement[] = [];
   if (quelle.modus === "abschrift") {
     titel.textContent = "Alle Vorlagen";
-    hinweis.textContent = "Kurze Vorlagen werden in zehn Minuten mehrfach durchlaufen — die Zeichenzahl steht dabei.";
+    hinweis.textContent =
+      "Kurze Vorlagen werden " + inMinuten(quelle.dauerMinuten) + " mehrfach durchlaufen — die Zeichenzahl steht dabei.";
     for (const vorlage of quelle.alleVorlagen()) {
       const klasse = "satz" + (vorlage.id === quelle.vorlage.id ? " an" : "");
       const klein = vorlage.text.length + " Zeichen" + (eigen(vorlage) ? " · dein Text" : "");
@@ -113,7 +124,7 @@ export function alleZeigen(quelle: WahlQuelle): void {
   } else {
     titel.textContent = "Alle Lektionen";
     hinweis.textContent =
-      "Nichts ist gesperrt — such dir aus, was du üben willst. Die Reihenfolge folgt den Strukturgruppen, mit denen Tippen üblicherweise gelehrt wird.";
+      "Nichts ist gesperrt — such dir aus, was du üben willst. Von oben nach unten kommen immer ein paar neue Tasten dazu, so wie man Tippen meistens lernt.";
     for (const lektion of LEKTIONEN) {
       const geschafft = quelle.fortschritt.fuer(lektion.id).geschafft;
       let klasse = "satz";
@@ -126,7 +137,7 @@ export function alleZeigen(quelle: WahlQuelle): void {
       knoepfe.push(satzKnopf("satz an", "Eigener Text", "von dir eingefügt", waehle(() => quelle.eigeneOeffnen(false))));
     }
   }
-  knoepfe.push(satzKnopf("satz", "+ Eigener Text", "einfügen oder hochladen", waehle(() => quelle.eigeneOeffnen(true))));
+  knoepfe.push(satzKnopf("satz", "+ Eigener Text", "einfügen oder aus einer Datei", waehle(() => quelle.eigeneOeffnen(true))));
   gitter.replaceChildren(...knoepfe);
   dialog.returnValue = "";
   dialog.showModal();

@@ -15,10 +15,14 @@ export interface WahlKontext {
   /** The current area. */
   modus(): Modus;
   lektionsziele(): Lektionsziele;
+  /** The configured length of a copy in minutes. */
+  dauerMinuten(): number;
   modusWechseln(modus: Modus): void;
   eingabeFokussieren(): void;
   /** Opens the own-text dialog; `frisch` empties its fields first. */
   eigeneOeffnen(frisch: boolean): void;
+  /** Puts the current area's greeting in the bubble. */
+  grussZeigen(): void;
 }
 
 /** The choice of lesson, copy text or own text, with the row that shows it. */
@@ -42,6 +46,9 @@ export class Auswahl implements WahlQuelle {
   }
   get lektionsziele(): Lektionsziele {
     return this.k.lektionsziele();
+  }
+  get dauerMinuten(): number {
+    return this.k.dauerMinuten();
   }
 
   /** The copy texts in choice order. */
@@ -77,9 +84,15 @@ export class Auswahl implements WahlQuelle {
     if (naechste != null) this.vorlageWaehlen(naechste);
   }
 
-  /** Makes a lesson current and starts a fresh series over it; an own text ends here. */
+  /**
+   * Makes a lesson current and starts a fresh series over it; an own text ends here. The bubble
+   * goes back to the lessons' greeting: a record or a hint about the last lesson would stand
+   * beside the new one as if it were about it.
+   */
   lektionWaehlen(wahl: Lektion): void {
     this.k.lektionen.lektionSetzen(wahl);
+    // Before the new piece, whose weak-spot lesson may have a word of its own to say.
+    this.k.grussZeigen();
     this.k.lektionen.neuesStueck(true);
     this.zeileBauen();
     this.k.eingabeFokussieren();

@@ -116,8 +116,15 @@ export function frischeUmgebung(): Umgebung {
       return existsSync(pfad) ? readFileSync(pfad, "utf8") : null;
     },
     // The engine's processes may still write below the home folder a moment after the
-    // program ended.
-    aufraeumen: () => rmSync(wurzel, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+    // program ended; a folder they keep filling is left to the system's temporary cleanup
+    // rather than failing the test that used it.
+    aufraeumen: () => {
+      try {
+        rmSync(wurzel, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+      } catch (fehler) {
+        process.stderr.write(`left ${wurzel} behind: ${String(fehler)}\n`);
+      }
+    },
   };
 }
 
