@@ -134,7 +134,7 @@ function kindDatei(name: string, daten: Record<string, unknown> = {}, kopf: Reco
 const BEN = "ben0000001";
 const BEN_DATEN = { "klackerlo:kind:ben0000001:modus:v1": "frei", "klackerlo:kind:ben0000001:rekord-apm:v1": "80" };
 
-/** The chooser over Lea (with her own numbers) and Ben, as after "Spieler wechseln". */
+/** The chooser over Lea (with her own numbers) and Ben, as after "Kind wechseln". */
 async function wahlMitLeaUndBen(): Promise<Page> {
   const seite = await h.oeffnen({
     lokal: {
