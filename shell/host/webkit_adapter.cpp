@@ -101,8 +101,9 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   : NavigationKind::Navigation;
   bool allowed =
       h.active && h.setup.allow_navigation && uri != nullptr && h.setup.allow_navigation(uri, kind);
-  // A link to one of the document's own object URLs that names a file is how the page
-  // offers a download: it never replaces the document, it goes to the save dialog.
+  // Going to one of the document's own object URLs is how the page offers a file (a link
+  // with a file name): it never replaces the document but becomes a download, which the
+  // download handling takes to the save dialog.
   if (!allowed && h.active && uri != nullptr &&
       downloads::isOwnDownload(uri, h.setup.downloads.origin)) {
     webkit_policy_decision_download(decision);
