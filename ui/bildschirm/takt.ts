@@ -15,6 +15,11 @@ export class Takt {
     if (this.handle == null) this.handle = setInterval(this.tick, this.ms);
   }
 
+  /** The tick runs. */
+  get laeuft(): boolean {
+    return this.handle != null;
+  }
+
   /** Stops the tick. */
   stoppen(): void {
     if (this.handle == null) return;
