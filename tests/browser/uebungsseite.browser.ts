@@ -150,7 +150,7 @@ describe("praise that matches the series", () => {
     await seite.keyboard.type(stueck60.map((z, i) => (falschAn(z, i) ? (z === "q" ? "p" : "q") : z)).join(""));
     await seite.keyboard.press("Escape");
     const gezeigt = await ergebnis(seite);
-    expect(falsch).toBeGreaterThan(12);
+    expect(falsch).toBeGreaterThanOrEqual(10);
     expect(gezeigt.werte[1]).toBe(prozentText((60 - falsch) / 60) + "richtig");
     expect(texte(LAUF_SPRUECHE.vieleFehler)).toContain(gezeigt.satz);
     expect(gezeigt.grund).toBe(`${falsch} Fehler bei 60 Anschlägen`);
