@@ -83,9 +83,9 @@ describe("Mumpel in the result dialog", () => {
     await seite.keyboard.type("Wenn");
     await seite.locator("#knopf-fertig").click();
     expect(await ergebnisBild(seite)).toBe("/mumpel/mut-3.webp");
-    // A result takes no key in its first second.
-    await seite.waitForTimeout(1100);
-    await seite.keyboard.press("Escape");
+    // No key closes a result in its first second; the button does.
+    await seite.locator('#dialog-ergebnis button[value="weiter"]').click();
+    await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
     // A copy that runs out its time with few errors is graded.
     await seite.clock.install();
     await seite.locator("#knopf-fertig").click();

@@ -37,7 +37,7 @@ async function lektionUeben(seite: Page, falsch: number): Promise<void> {
   await seite.clock.fastForward(5 * 60000);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
-  // A result takes no key in its first second.
+  // The result ignores keys in its first second.
   await seite.clock.fastForward(1100);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
@@ -49,7 +49,7 @@ async function freiUeben(seite: Page): Promise<void> {
   await seite.clock.fastForward(5 * 60000);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
-  // A result takes no key in its first second.
+  // The result ignores keys in its first second.
   await seite.clock.fastForward(1100);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
