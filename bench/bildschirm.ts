@@ -2,7 +2,8 @@
 // Xvfb, what the web process spends on it, and what the page costs while nobody types.
 //
 //   KLACKERLO_PROBE=<builddir>/shell/klackerlo-probe KLACKERLO_BILDWAECHTER=<builddir>/bench/bildwaechter \
-//     npx tsx bench/bildschirm.ts [--nur lektion|abschrift]
+//     npx tsx bench/bildschirm.ts [--nur lektion|abschrift|leerlauf] [--kurz] [--rechtecke]
+//       [--stil <css file>] [--leerlauf-js <page script>]
 //
 // xdotool types through the German layout into the window (a lesson with capitals and
 // umlauts, then a copy) at 150 ms, 66 ms and 1 ms between keys. The screen watcher
@@ -30,6 +31,8 @@ const NUR = argument("nur", "");
 const KURZ = process.argv.includes("--kurz");
 // --stil <file>: a style sheet of the benchmark's own put into the page, to compare rules.
 const STIL = argument("stil", "");
+// --leerlauf-js <body>: page script run before each idle measure with a mode open, to compare.
+const LEERLAUF_JS = argument("leerlauf-js", "");
 // --rechtecke: print the rectangles drawn most often per passage.
 const LEKTION = "Große Buchstaben";
 /** Keys per passage by the time between keys. */
@@ -281,15 +284,17 @@ try {
     if (NUR !== "abschrift") {
       await probe.js(lektionOeffnen(LEKTION));
       await pause(500);
-      for (const { abstand, anzahl } of PASSAGEN) zeilen.push(passageDrucken(`Lesson "${LEKTION}"`, abstand, await passage(probe, xvfb, w, web, abstand, anzahl)));
+      for (const { abstand, anzahl } of NUR === "leerlauf" ? [] : PASSAGEN) zeilen.push(passageDrucken(`Lesson "${LEKTION}"`, abstand, await passage(probe, xvfb, w, web, abstand, anzahl)));
       await pause(5000);
+      if (LEERLAUF_JS !== "") await probe.js(LEERLAUF_JS);
       zeilen.push(await leerlauf(w, pids, "lesson open, nobody typing"));
     }
-    if (NUR !== "lektion") {
+    if (NUR !== "lektion" && NUR !== "leerlauf") {
       await probe.js(ABSCHRIFT_STARTEN);
       await pause(500);
       for (const { abstand, anzahl } of PASSAGEN) zeilen.push(passageDrucken("Copy", abstand, await passage(probe, xvfb, w, web, abstand, anzahl)));
       await pause(5000);
+      if (LEERLAUF_JS !== "") await probe.js(LEERLAUF_JS);
       zeilen.push(await leerlauf(w, pids, "copy running, nobody typing"));
     }
     w.beenden();

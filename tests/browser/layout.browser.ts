@@ -200,17 +200,25 @@ describe("motion", () => {
     await seite.locator("#zeilen").evaluate((z) => z.append(Object.assign(document.createElement("span"), { className: "marke-schreib" })));
   }
 
-  it("the waiting monster and the caret move by default, and the next key pulses three times", async () => {
+  it("only the caret moves without end; the next key pulses and the waiting monster swells three times, then glows steadily", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 });
     await allesInBewegung(seite);
-    expect((await endlose(seite)).sort()).toEqual(["blinken", "mumpel-wartet"]);
-    const puls = await seite.evaluate(() =>
-      document
-        .getAnimations()
-        .filter((a) => (a as CSSAnimation).animationName === "taste-puls" && a.playState === "running")
-        .map((a) => a.effect?.getTiming().iterations),
+    expect(await endlose(seite)).toEqual(["blinken"]);
+    const wiederholt = await seite.evaluate(() =>
+      Object.fromEntries(
+        document
+          .getAnimations()
+          .filter((a) => ["taste-puls", "mumpel-wartet"].includes((a as CSSAnimation).animationName) && a.playState === "running")
+          .map((a) => [(a as CSSAnimation).animationName, a.effect?.getTiming().iterations]),
+      ),
     );
-    expect(puls).toEqual([3]);
+    expect(wiederholt).toEqual({ "taste-puls": 3, "mumpel-wartet": 3 });
+    // Played to the end, the monster keeps the golden glow and nothing of it runs on.
+    const danach = await seite.locator("#mumpel-knopf").evaluate((k) => {
+      for (const a of k.getAnimations()) a.finish();
+      return { glanz: getComputedStyle(k).filter, laufend: k.getAnimations().filter((a) => a.playState === "running").length };
+    });
+    expect(danach).toEqual({ glanz: "drop-shadow(rgba(255, 209, 102, 0.85) 0px 0px 14px)", laufend: 0 });
   });
 
   it("with reduced motion nothing moves by itself, and the monster glows steadily instead", async () => {
