@@ -62,7 +62,7 @@ describe("Aufnahmen", () => {
     const dateien = readdirSync(join(OEFFENTLICH, "stimme")).sort();
     const erwartet = [...ALLE_SPRUECHE, ...ZUSATZ_AUFNAHMEN].map((s) => s.id + ".mp3").sort();
     expect(dateien).toEqual(erwartet);
-    expect(new Set(erwartet).size).toBe(75);
+    expect(new Set(erwartet).size).toBe(91);
     expect(ZUSATZ_AUFNAHMEN.map((s) => s.id)).toEqual(["frei-finger-1", "frei-finger-2", "frei-finger-3"]);
     expect(ZUSATZ_AUFNAHMEN.map((s) => s.text)).toEqual([
       "Dein Zeigefinger links ist der langsamste von allen. Der darf mal ran.",

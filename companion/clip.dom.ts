@@ -2,7 +2,7 @@
 // program's own URI scheme, so a clip fetches its recording and hands the audio element an
 // object URL of the bytes instead; fetching from the scheme works like any same-origin request.
 
-import { NEULADEN_EREIGNIS } from "../profiles/neuladen.dom.js";
+import { NEULADEN_EREIGNIS } from "../storage/verlassen.dom.js";
 import type { Klang } from "./stimme.js";
 
 /** Makes a clip that plays a recording of the program's assets through a page audio element. */

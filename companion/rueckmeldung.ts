@@ -1,4 +1,5 @@
 import { FINGER_NAMEN, type Finger, type Messwerte, ganzzahlText, prozentText } from "../core/index.js";
+import { type Lektionsziel, bestwertZaehlt } from "../lessons/index.js";
 import {
   BEREICH_SPRUECHE,
   FINGER_SPRUECHE,
@@ -79,22 +80,30 @@ function gerundet(wert: number): number {
 }
 
 // Keys that type no visible character are named by their label on the keyboard, so that a
-// line break or a tab never lands raw in the reason line.
+// line break or a tab never lands raw in the reason line. The words follow "vor", which takes
+// the dative here: "vor der Leertaste", "vor dem a".
 const TASTEN_WORTE: Readonly<Record<string, string>> = Object.freeze({
-  " ": "die Leertaste",
-  "\n": "die Enter-Taste",
-  "\t": "die Tab-Taste",
+  " ": "der Leertaste",
+  "\n": "der Enter-Taste",
+  "\t": "der Tab-Taste",
 });
 
+// A letter or mark is neuter ("das a"), a digit feminine ("die 5").
 function tastenWorte(zeichen: string): string {
-  return TASTEN_WORTE[zeichen] ?? "das " + zeichen;
+  return TASTEN_WORTE[zeichen] ?? (/^[0-9]$/.test(zeichen) ? "der " : "dem ") + zeichen;
 }
 
-/** The monster's answer to an evaluated lesson practice. */
+
+/**
+ * The monster's answer to an evaluated lesson practice, judged against the lesson's effective
+ * goal `ziel`: only a run whose accuracy reaches the goal can be a record, and only a run faster
+ * than the goal's speed hears that it was too fast for its misses.
+ */
 export function laufRueckmeldung(
   werte: Messwerte,
   schwaechen: readonly FingerQuote[],
   bisherBesteApm: number | null | undefined,
+  ziel: Lektionsziel,
   zufall: () => number = Math.random,
 ): Rueckmeldung {
   const { gesamt, fehler, genauigkeit } = werte;
@@ -103,19 +112,22 @@ export function laufRueckmeldung(
   if (gesamt < MINDEST_ANSCHLAEGE) {
     return rueckmeldung("lauf.zuKurz", LAUF_SPRUECHE.zuKurz, "zu wenige Anschläge für eine Auswertung", zufall);
   }
-  if (bisherBesteApm != null && tempo > bisherBesteApm) {
-    const grund = tempo + " Anschläge/min — vorher " + gerundet(bisherBesteApm);
-    return rueckmeldung("lauf.rekord", LAUF_SPRUECHE.rekord, grund, zufall);
-  }
+  // Misses are looked at before the record: a fast run with every tenth key wrong is no
+  // achievement in a ten-finger trainer, and it does not count as a record either.
   if (genauigkeit < GENAUIGKEIT_VIELE_FEHLER) {
     const grund = fehlerText + " bei " + gesamt + " Anschlägen";
-    return rueckmeldung("lauf.vieleFehler", LAUF_SPRUECHE.vieleFehler, grund, zufall);
+    if (werte.apm > ziel.apm) return rueckmeldung("lauf.vieleFehler", LAUF_SPRUECHE.vieleFehler, grund, zufall);
+    return rueckmeldung("lauf.ungenau", LAUF_SPRUECHE.ungenau, grund, zufall);
+  }
+  if (bisherBesteApm != null && tempo > bisherBesteApm && bestwertZaehlt(genauigkeit, ziel)) {
+    const grund = tempo + " Anschläge/min — vorher " + gerundet(bisherBesteApm);
+    return rueckmeldung("lauf.rekord", LAUF_SPRUECHE.rekord, grund, zufall);
   }
   const schwaechste = schwaechen[0];
   if (schwaechste !== undefined && schwaechste.quote > FINGER_QUOTE) {
     const { finger } = schwaechste;
     const grund = FINGER_NAMEN[finger] + ": " + gerundet(schwaechste.quote * 100) + " % Fehlgriffe";
-    return rueckmeldung("lauf.finger." + finger, FINGER_SPRUECHE[finger], grund, zufall);
+    return rueckmeldung("lauf.finger." + finger, FINGER_SPRUECHE[finger].fehlgriffe, grund, zufall);
   }
   if (genauigkeit >= GENAUIGKEIT_SAUBER) {
     const grund = prozentText(genauigkeit) + " richtig bei " + tempo + " Anschlägen/min";
@@ -132,7 +144,7 @@ export function geschafftRueckmeldung(
   zufall: () => number = Math.random,
 ): Rueckmeldung {
   const grund =
-    "\u201E" + lektion.name + '"' + " — " + ganzzahlText(werte.apm) + " Anschläge/min bei " +
+    "\u201E" + lektion.name + "\u201C" + " — " + ganzzahlText(werte.apm) + " Anschläge/min bei " +
     prozentText(werte.genauigkeit) + " richtig";
   return rueckmeldung("lauf.lektionGeschafft", LAUF_SPRUECHE.lektionGeschafft, grund, zufall);
 }
@@ -149,7 +161,8 @@ export function freiRueckmeldung(
 ): Rueckmeldung {
   const korrekturText = anzahlText(korrekturen, "Rücktaste", "Rücktasten");
   if (anschlaege < MINDEST_ANSCHLAEGE) {
-    return rueckmeldung("frei.zuKurz", FREI_SPRUECHE.zuKurz, anschlaege + " Anschläge sind noch zu wenig", zufall);
+    const grund = anzahlText(anschlaege, "Anschlag ist", "Anschläge sind") + " noch zu wenig";
+    return rueckmeldung("frei.zuKurz", FREI_SPRUECHE.zuKurz, grund, zufall);
   }
   if (langsamstesZeichen != null && schnittMs != null && ueber(langsamstesZeichen.schnittMs, FAKTOR_ZOEGERN, schnittMs)) {
     const grund =
@@ -160,7 +173,7 @@ export function freiRueckmeldung(
   if (langsamsterFinger != null && schnittMs != null && ueber(langsamsterFinger.schnittMs, FAKTOR_LANGSAMER_FINGER, schnittMs)) {
     const { finger } = langsamsterFinger;
     const grund = FINGER_NAMEN[finger] + ": " + gerundet(langsamsterFinger.schnittMs) + " ms vor jedem Anschlag";
-    return rueckmeldung("frei.finger." + finger, FINGER_SPRUECHE[finger], grund, zufall);
+    return rueckmeldung("frei.finger." + finger, FINGER_SPRUECHE[finger].langsam, grund, zufall);
   }
   if (ueber(korrekturen, ANTEIL_KORREKTUREN, anschlaege)) {
     const grund = korrekturText + " bei " + anschlaege + " Anschlägen";
@@ -183,7 +196,7 @@ export function bereichRueckmeldung(modus: string, zufall: () => number = Math.r
 
 /** The greeting at start, by the keystrokes the child has practised in all. */
 export function begruessung(anschlaegeGesamt: number, zufall: () => number = Math.random): Rueckmeldung {
-  const grund = anschlaegeGesamt + " Anschläge bisher geübt";
+  const grund = anzahlText(anschlaegeGesamt, "Anschlag", "Anschläge") + " bisher geübt";
   if (anschlaegeGesamt >= VIEL_GEUEBT) return rueckmeldung("gruss.viel", GRUSS_SPRUECHE.vielGeuebt, grund, zufall);
   if (anschlaegeGesamt > 0) return rueckmeldung("gruss.wieder", GRUSS_SPRUECHE.wiederDa, grund, zufall);
   return rueckmeldung("gruss.erst", GRUSS_SPRUECHE.ersterBesuch, "erster Besuch", zufall);

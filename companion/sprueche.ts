@@ -20,7 +20,7 @@ export const LAUF_SPRUECHE = Object.freeze({
     s("lauf-kurz-1", "Das war ein Wimpernschlag. Tipp ein paar Zeilen mehr, dann red ich mit dir."),
     s("lauf-kurz-2", "So kurz? Da hab ich ja noch nicht mal richtig hingeschaut."),
     s("lauf-kurz-3", "Ein bisschen mehr, bitte. Von drei Buchstaben kann ich nichts ablesen."),
-    s("lauf-kurz-4", "Das reicht mir nicht. Noch mal, und diesmal richtig."),
+    s("lauf-kurz-4", "Das reicht mir nicht. Noch mal, und diesmal länger."),
   ]),
   rekord: Object.freeze([
     s("lauf-rekord-1", "Neuer Rekord! So schnell warst du noch nie."),
@@ -28,16 +28,23 @@ export const LAUF_SPRUECHE = Object.freeze({
     s("lauf-rekord-3", "Bestleistung. Ich glaub, du übst heimlich."),
     s("lauf-rekord-4", "Rekord geknackt. Darf ich jetzt angeben?"),
   ]),
+  // For a run with many misses that was also faster than the lesson's speed goal: slowing down helps.
   vieleFehler: Object.freeze([
     s("lauf-fehler-1", "Schnell warst du. Getroffen hast du eher selten."),
     s("lauf-fehler-2", "Nimm mal den Fuß vom Gas. Richtig ist wichtiger als schnell, das sag ich dir jedes Mal."),
     s("lauf-fehler-3", "Das war mehr Glückssache als Tippen. Langsamer, dann wird's was."),
     s("lauf-fehler-4", "Viele Buchstaben, wenig davon die richtigen. Versuch's ruhiger."),
   ]),
+  // For a run with many misses that was not fast: a word about hitting alone, since telling a
+  // slow child to slow down would be wrong.
+  ungenau: Object.freeze([
+    s("lauf-ungenau-1", "Da ist einiges danebengegangen. Schau genau hin, welcher Finger dran ist."),
+    s("lauf-ungenau-2", "Noch zu viele Fehler. Lass jeden Finger bei seinen Tasten, dann triffst du öfter."),
+  ]),
   sauberSchnellerWerden: Object.freeze([
     s("lauf-sauber-1", "Fast kein Fehler drin. Jetzt darfst du aufs Gas."),
     s("lauf-sauber-2", "So sauber tippt nicht jeder. Von mir aus gern schneller."),
-    s("lauf-sauber-3", "Das sah richtig ordentlich aus. Trau dich ruhig flotter."),
+    s("lauf-sauber-3", "Das sah richtig ordentlich aus. Trau dich ruhig, flotter zu tippen."),
   ]),
   ordentlich: Object.freeze([
     s("lauf-rund-1", "Sauber getippt. Weiter so."),
@@ -89,19 +96,29 @@ export const FINGER_KUERZEL: Readonly<Record<Finger, string>> = Object.freeze({
   kleinR: "klein-rechts",
 });
 
-/** The pair of lines about one finger, built from the finger's id word and display name. */
-export function fingerSprueche(finger: Finger): Spruchgruppe {
-  const wort = FINGER_KUERZEL[finger];
-  const name = FINGER_NAMEN[finger];
-  return Object.freeze([
-    s("finger-" + wort + "-1", "Dein " + name + " streikt heute ein bisschen. Den üben wir."),
-    s("finger-" + wort + "-2", "Dein " + name + " ist der langsamste von allen. Der darf mal ran."),
-  ]);
+/** The lines about one finger: one group for too many misses, one for too slow. */
+export interface FingerSprueche {
+  /** Said when the finger misses its keys too often (lesson runs). */
+  readonly fehlgriffe: Spruchgruppe;
+  /** Said when the finger is the slow one (free typing). */
+  readonly langsam: Spruchgruppe;
 }
 
-/** The lines about each finger; both lines serve too many misses as well as too slow. */
-export const FINGER_SPRUECHE: Readonly<Record<Finger, Spruchgruppe>> = Object.freeze(
-  Object.fromEntries(FINGER_REIHENFOLGE.map((f) => [f, fingerSprueche(f)])) as Record<Finger, Spruchgruppe>,
+/** The lines about one finger, built from the finger's id word and display name. */
+export function fingerSprueche(finger: Finger): FingerSprueche {
+  const wort = FINGER_KUERZEL[finger];
+  const name = FINGER_NAMEN[finger];
+  const streikt = s("finger-" + wort + "-1", "Dein " + name + " streikt heute ein bisschen. Den üben wir.");
+  const langsam = s("finger-" + wort + "-2", "Dein " + name + " ist der langsamste von allen. Der darf mal ran.");
+  const daneben = s("finger-" + wort + "-3", "Dein " + name + " trifft heute oft daneben.");
+  // Each group says only what its reason line shows: a line about slowness beside a miss rate
+  // would tell the child something the numbers do not.
+  return Object.freeze({ fehlgriffe: Object.freeze([streikt, daneben]), langsam: Object.freeze([langsam]) });
+}
+
+/** The lines about each finger, by finger. */
+export const FINGER_SPRUECHE: Readonly<Record<Finger, FingerSprueche>> = Object.freeze(
+  Object.fromEntries(FINGER_REIHENFOLGE.map((f) => [f, fingerSprueche(f)])) as Record<Finger, FingerSprueche>,
 );
 
 /** The lines said on entering an area, one group per area. */
@@ -115,8 +132,9 @@ export const BEREICH_SPRUECHE = Object.freeze({
     s("bereich-lektion-2", "Ab in die Übung. Tempo und Treffer zählen hier beide."),
   ]),
   abschrift: Object.freeze([
-    s("bereich-abschrift-1", "Abschreiben wie in der Schule. Die Zeit läuft erst, wenn du startest."),
-    s("bereich-abschrift-2", "Jetzt wird's ernst. Die Zeit läuft, und ich zähl jeden Fehler mit."),
+    // Said before the copy starts: the time only runs once the start button is pressed.
+    s("bereich-abschrift-1", "Abschreiben wie in der Schule. Die Zeit läuft erst, wenn du den Startknopf drückst."),
+    s("bereich-abschrift-2", "Gleich wird's ernst. Sobald du startest, läuft die Zeit, und ich zähl jeden Fehler mit."),
   ]),
 } satisfies Record<string, Spruchgruppe>);
 
@@ -153,13 +171,26 @@ export const WACHSTUM_SPRUECHE: Spruchgruppe = Object.freeze([
   s("wachstum-5", "Ich bin ausgewachsen. Und du tippst inzwischen richtig gut."),
 ]);
 
+/**
+ * One line per stage that brings Mumpel something new to look at, stage 1 to 5 in order
+ * (index 0 is stage 1): said beside the picture of the stage just reached.
+ */
+export const STUFEN_SPRUECHE: readonly Spruch[] = Object.freeze([
+  s("stufe-1", "Jetzt hat Mumpel Punkte!"),
+  s("stufe-2", "Jetzt hat Mumpel einen Schwanz!"),
+  s("stufe-3", "Jetzt hat Mumpel echte Hörner!"),
+  s("stufe-4", "Jetzt hat Mumpel Flügel!"),
+  s("stufe-5", "Jetzt hat Mumpel große Flügel!"),
+]);
+
 /** Every line of the monster in catalog order; each one has a recording of its id. */
 export const ALLE_SPRUECHE: readonly Spruch[] = Object.freeze([
   ...Object.values(LAUF_SPRUECHE).flat(),
   ...Object.values(FREI_SPRUECHE).flat(),
-  ...FINGER_REIHENFOLGE.flatMap((f) => FINGER_SPRUECHE[f]),
+  ...FINGER_REIHENFOLGE.flatMap((f) => [...FINGER_SPRUECHE[f].fehlgriffe, ...FINGER_SPRUECHE[f].langsam]),
   ...Object.values(BEREICH_SPRUECHE).flat(),
   ...Object.values(GRUSS_SPRUECHE).flat(),
   KEINE_TASTATUR,
   ...WACHSTUM_SPRUECHE,
+  ...STUFEN_SPRUECHE,
 ]);

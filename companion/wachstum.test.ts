@@ -1,10 +1,10 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { feldwert, gespeicherterText } from "../core/testjson.js";
+import { feldwert, gespeicherterText } from "../tests/support/testjson.js";
 import { Fortschritt, LEKTIONEN } from "../lessons/index.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { WACHSTUM } from "../profiles/schluessel.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { WACHSTUM } from "../storage/schluessel.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import {
   Wachstum,
   bildFuer,
@@ -74,10 +74,10 @@ describe("wachstumSatz", () => {
   it.each([
     [true, 10, true, "Mumpel wartet — tipp ihn an!"],
     [false, 0, true, "Mumpel ist ausgewachsen."],
-    [false, 10, true, "Noch 10 Durchgänge, dann wächst Mumpel."],
-    [false, 10, false, "Mumpel wächst in den Lektionen: noch 10 Durchgänge."],
-    [false, 1, true, "Noch 1 Durchgang, dann wächst Mumpel."],
-    [false, 1, false, "Mumpel wächst in den Lektionen: noch 1 Durchgang."],
+    [false, 10, true, "Noch 10 Texte, dann wächst Mumpel."],
+    [false, 10, false, "Mumpel wächst in den Lektionen: noch 10 Texte."],
+    [false, 1, true, "Noch 1 Text, dann wächst Mumpel."],
+    [false, 1, false, "Mumpel wächst in den Lektionen: noch 1 Text."],
   ])("wartet %s, fehlt %i, in a lesson %s", (wartet, fehlt, inLektion, satz) => {
     expect(wachstumSatz(wartet, fehlt, inLektion)).toBe(satz);
   });

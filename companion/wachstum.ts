@@ -1,7 +1,7 @@
 import { istObjekt, jsonLesen } from "../core/index.js";
 import type { Fortschritt, Lektion } from "../lessons/index.js";
-import { WACHSTUM } from "../profiles/schluessel.js";
-import { aktiverSpeicher, entfernen, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { WACHSTUM } from "../storage/schluessel.js";
+import { aktiverSpeicher, entfernen, lesen, schreiben, type Speicher } from "../storage/speicher.js";
 import { type Spruch, WACHSTUM_SPRUECHE } from "./sprueche.js";
 
 /** Number of growth stages, numbered 0 to 5. */
@@ -68,7 +68,8 @@ export function spruchZurStufe(stufe: number): Spruch {
 export function wachstumSatz(wartet: boolean, fehlt: number, inLektion: boolean): string {
   if (wartet) return "Mumpel wartet — tipp ihn an!";
   if (fehlt <= 0) return "Mumpel ist ausgewachsen.";
-  const rest = fehlt + " " + (fehlt === 1 ? "Durchgang" : "Durchgänge");
+  // A run is one finished text of the sheet ("Text 1 von 3"), so the line counts texts too.
+  const rest = fehlt + " " + (fehlt === 1 ? "Text" : "Texte");
   return inLektion ? "Noch " + rest + ", dann wächst Mumpel." : "Mumpel wächst in den Lektionen: noch " + rest + ".";
 }
 

@@ -39,10 +39,10 @@ describe("spruchWaehlen", () => {
 
   it("keeps a separate memory per topic", () => {
     const zero = () => 0;
-    const lauf = spruchWaehlen("lauf.finger.kleinL", FINGER_SPRUECHE.kleinL, zero);
-    const frei = spruchWaehlen("frei.finger.kleinL", FINGER_SPRUECHE.kleinL, zero);
+    const lauf = spruchWaehlen("lauf.finger.kleinL", FINGER_SPRUECHE.kleinL.fehlgriffe, zero);
+    const frei = spruchWaehlen("frei.finger.kleinL", FINGER_SPRUECHE.kleinL.fehlgriffe, zero);
     expect(frei.id).toBe(lauf.id);
-    expect(spruchWaehlen("lauf.finger.kleinL", FINGER_SPRUECHE.kleinL, zero).id).not.toBe(lauf.id);
+    expect(spruchWaehlen("lauf.finger.kleinL", FINGER_SPRUECHE.kleinL.fehlgriffe, zero).id).not.toBe(lauf.id);
   });
 
   it.each([1, 1.5, -0.2, Number.NaN])("falls back to the first candidate for a random value of %s", (z) => {

@@ -1,8 +1,8 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { eintrag, gespeicherterText } from "../core/testjson.js";
-import { EIGENE_TEXTE } from "../profiles/schluessel.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { eintrag, gespeicherterText } from "../tests/support/testjson.js";
+import { EIGENE_TEXTE } from "../storage/schluessel.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import { EigeneTexte, neueId } from "./eigene-texte.js";
 
 describe("EigeneTexte", () => {

@@ -1,8 +1,8 @@
 // The child's own copy texts, kept in the child's storage.
 
 import { istObjekt, jsonLesen } from "../core/index.js";
-import { EIGENE_TEXTE } from "../profiles/schluessel.js";
-import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { EIGENE_TEXTE } from "../storage/schluessel.js";
+import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../storage/speicher.js";
 import type { Vorlage } from "./vorlagen.js";
 
 const PRAEFIX = "eigen-";

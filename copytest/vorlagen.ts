@@ -104,7 +104,7 @@ export const VORLAGEN: readonly Vorlage[] = Object.freeze([
   ]),
   vorlage("mond-gezeiten", "Der Mond und die Gezeiten", [
     "Wer am Meer Urlaub macht, merkt schnell, dass sich das Wasser nicht still verhält. Zweimal am Tag steigt es an und überspült den Strand, und zweimal am Tag zieht es sich wieder zurück. Steigt das Wasser, nennt man das Flut. Fällt es, spricht man von Ebbe. Zusammen heißen sie die Gezeiten.",
-    "Verantwortlich dafür ist vor allem der Mond. Er zieht mit seiner Schwerkraft an der Erde und an allem, was auf ihr ist. Beim festen Land merkt man das kaum, doch das Wasser der Ozeane kann sich bewegen. Auf der Seite der Erde, die dem Mond zugewandt ist, wölbt es sich zu einem flachen Berg auf.",
+    "Verantwortlich dafür ist vor allem der Mond. Er zieht mit seiner Schwerkraft an der Erde und an allem, was auf ihr ist. An Land merkt man davon fast nichts, doch das Wasser der Ozeane kann sich bewegen. Auf der Seite der Erde, die dem Mond zugewandt ist, wölbt es sich zu einem flachen Berg auf.",
     "Auch auf der gegenüberliegenden Seite entsteht ein solcher Wasserberg. Während sich die Erde einmal am Tag um sich selbst dreht, wandern die beiden Berge um die Erde herum. Deshalb gibt es an jedem Ort etwa alle zwölf Stunden eine Flut. Jeden Tag verschieben sich die Zeiten dabei um knapp eine Stunde.",
     "An der Nordsee ist der Unterschied besonders groß. Bei Ebbe liegt dort der Meeresboden frei, und man kann mit einem Führer durch das Watt wandern. Man entdeckt Muscheln, Krebse und die kleinen Häufchen der Wattwürmer. Man muss aber auf die Zeit achten, denn das Wasser kommt schneller zurück, als man denkt.",
   ]),

@@ -1,9 +1,9 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { FINGER_REIHENFOLGE, type Anschlag, Statistik, Tempo } from "./index.js";
-import { eintrag, gespeicherterText, karte } from "./testjson.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { eintrag, gespeicherterText, karte } from "../tests/support/testjson.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 
 function anschlag(erwartet: string, richtig: boolean): Anschlag {
   return { zeichen: richtig ? erwartet : "#", erwartet, richtig };

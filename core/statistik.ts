@@ -4,8 +4,8 @@ import { FINGER_REIHENFOLGE, type Finger, istFinger } from "./finger.js";
 import { istAnzahl, istObjekt, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
 import type { Anschlag } from "./lauf.js";
 import { tasteFuer } from "./tastatur.js";
-import { STATISTIK } from "../profiles/schluessel.js";
-import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
+import { STATISTIK } from "../storage/schluessel.js";
+import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../storage/speicher.js";
 
 /** Judged keystrokes and misses at one place. */
 export interface Zaehlung {

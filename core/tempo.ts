@@ -3,8 +3,8 @@
 import { type Finger, istFinger } from "./finger.js";
 import { istAnzahl, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen, namenFolge, objektText } from "./gespeichert.js";
 import { tasteFuer } from "./tastatur.js";
-import { TEMPO } from "../profiles/schluessel.js";
-import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
+import { TEMPO } from "../storage/schluessel.js";
+import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../storage/speicher.js";
 
 /** A longer gap is a pause, not hesitation, and is not booked. */
 export const INTERVALL_GRENZE_MS = 3000;

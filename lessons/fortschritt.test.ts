@@ -1,9 +1,9 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { eintrag, feldwert, gespeicherterText, karte } from "../core/testjson.js";
-import { FORTSCHRITT } from "../profiles/schluessel.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { eintrag, feldwert, gespeicherterText, karte } from "../tests/support/testjson.js";
+import { FORTSCHRITT } from "../storage/schluessel.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import { Fortschritt, LEKTIONEN, lektionFuer, zielFuer } from "./index.js";
 
 function mitBestanden(ids: readonly string[]): Fortschritt {
@@ -52,8 +52,23 @@ describe("buchen", () => {
   it("keeps the best speed and the best accuracy apart and unrounded", () => {
     const fortschritt = new Fortschritt();
     fortschritt.buchen(grund, 80.4, 0.99);
-    fortschritt.buchen(grund, 89.6, 0.9);
+    fortschritt.buchen(grund, 89.6, 0.975);
     expect(fortschritt.fuer("grund")).toEqual({ besteApm: 89.6, besteGenauigkeit: 0.99, laeufe: 2, geschafft: false });
+  });
+
+  it("raises the best speed only with the goal's accuracy", () => {
+    const fortschritt = new Fortschritt();
+    fortschritt.buchen(grund, 250, 0.99);
+    // The sloppy fast series: faster, but far below the goal's 97 %.
+    fortschritt.buchen(grund, 329, 0.695);
+    expect(fortschritt.fuer("grund")).toMatchObject({ besteApm: 250, besteGenauigkeit: 0.99, laeufe: 2 });
+    // Exactly at the goal's accuracy counts.
+    fortschritt.buchen(grund, 260, grund.ziel.genauigkeit);
+    expect(fortschritt.fuer("grund").besteApm).toBe(260);
+    // A first series below the goal leaves no best speed at all.
+    const neu = new Fortschritt();
+    neu.buchen(grund, 300, 0.5);
+    expect(neu.fuer("grund")).toMatchObject({ besteApm: 0, besteGenauigkeit: 0.5, laeufe: 1 });
   });
 
   it("judges against the goal the lesson is handed with", () => {

@@ -1,13 +1,22 @@
 // The lesson progress of one child: best values, runs and passing per lesson.
 
 import { alsObjekt, istAnteil, istAnzahl, istObjekt, istZahlAbNull, jsonLesen, mitgliederLesen } from "../core/index.js";
-import { FORTSCHRITT } from "../profiles/schluessel.js";
-import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../profiles/speicher.js";
-import { LEKTIONEN, type Lektion } from "./lektionen.js";
+import { FORTSCHRITT } from "../storage/schluessel.js";
+import { type Speicher, aktiverSpeicher, entfernen, lesen, schreiben } from "../storage/speicher.js";
+import { LEKTIONEN, type Lektion, type Lektionsziel } from "./lektionen.js";
+
+/**
+ * Whether a practice of this accuracy may raise a best speed: the lesson's best and the speed
+ * record. A ten-finger trainer rewards speed only where the child also hits the keys as the
+ * goal asks; a fast, sloppy practice must not push a clean best aside.
+ */
+export function bestwertZaehlt(genauigkeit: number, ziel: Lektionsziel): boolean {
+  return genauigkeit >= ziel.genauigkeit;
+}
 
 /** The progress of one lesson. */
 export interface Lektionsstand {
-  /** Highest speed of any evaluated practice, unrounded. */
+  /** Highest speed of any evaluated practice that reached the goal's accuracy, unrounded. */
   besteApm: number;
   /** Highest accuracy of any evaluated practice, tracked apart from the speed. */
   besteGenauigkeit: number;
@@ -53,7 +62,7 @@ export class Fortschritt {
     // Reaching the goal exactly passes.
     const erreicht = apm >= lektion.ziel.apm && genauigkeit >= lektion.ziel.genauigkeit;
     this.stand.set(lektion.id, {
-      besteApm: Math.max(vorher.besteApm, apm),
+      besteApm: bestwertZaehlt(genauigkeit, lektion.ziel) ? Math.max(vorher.besteApm, apm) : vorher.besteApm,
       besteGenauigkeit: Math.max(vorher.besteGenauigkeit, genauigkeit),
       laeufe: zaehlt ? vorher.laeufe + 1 : vorher.laeufe,
       geschafft: vorher.geschafft || erreicht,

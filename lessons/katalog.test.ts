@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { tasteFuer } from "../core/index.js";
-import { LEKTIONEN, SATZGRUPPEN, WOERTER, lektionFuer, woerterAus, woerterMit, zielFuer } from "./index.js";
+import { LEKTIONEN, NOMEN, SATZGRUPPEN, WOERTER, lektionFuer, woerterAus, woerterMit, zielFuer } from "./index.js";
 
 describe("LEKTIONEN", () => {
   it("lists the seventeen lessons in path order with their names, new keys and goals", () => {
@@ -54,10 +54,10 @@ describe("LEKTIONEN", () => {
     ["ck", 45, 1],
     ["xp", 45, 0],
     ["ys", 45, 0],
-    ["gh", 62, 18],
-    ["tz", 96, 37],
-    ["bn", 193, 111],
-    ["umlaute", 219, 28],
+    ["gh", 61, 17],
+    ["tz", 94, 36],
+    ["bn", 191, 111],
+    ["umlaute", 217, 28],
   ])("key lesson %s has %i usable words and %i words per new key", (id, nutzbar, mitNeuen) => {
     const lektion = lektionFuer(id);
     expect(lektion.id).toBe(id);
@@ -68,13 +68,20 @@ describe("LEKTIONEN", () => {
 });
 
 describe("WOERTER", () => {
-  it("holds 219 distinct lower-case words of 2 to 12 letters without q, x, y, digits or marks", () => {
-    expect(WOERTER).toHaveLength(219);
-    expect(new Set(WOERTER).size).toBe(219);
+  it("holds 217 distinct lower-case words of 2 to 12 letters without q, x, y, digits or marks", () => {
+    expect(WOERTER).toHaveLength(217);
+    expect(new Set(WOERTER).size).toBe(217);
     for (const wort of WOERTER) expect(wort).toMatch(/^[a-prstuvwzäöüß]{2,12}$/);
     expect(WOERTER.slice(0, 3)).toEqual(["als", "alle", "fall"]);
     expect(WOERTER.at(-1)).toBe("süß");
-    expect(WOERTER).toEqual(expect.arrayContaining(["kühl", "kuehl", "füße", "frühstück"]));
+    expect(WOERTER).toEqual(expect.arrayContaining(["kühl", "straße", "füße", "frühstück"]));
+  });
+
+  it("marks the nouns, and only the nouns", () => {
+    expect([...NOMEN].every((wort) => WOERTER.includes(wort))).toBe(true);
+    expect(NOMEN.size).toBe(152);
+    for (const wort of ["haus", "übung", "frühstück", "weg", "morgen"]) expect(NOMEN.has(wort), wort).toBe(true);
+    for (const wort of ["bleiben", "müde", "über", "als", "kühl", "spielen"]) expect(NOMEN.has(wort), wort).toBe(false);
   });
 
   it("holds 31 words with an umlaut or ß, all in its closing stretch from \"füße\" on", () => {

@@ -37,7 +37,7 @@ export const SATZGRUPPEN: readonly Satzgruppe[] = Object.freeze([
       "Die Füße sind müde, die Straße ist lang, wir machen eine Pause.",
       "Der Bär löffelt Honig und brummt zufrieden vor sich hin.",
       "Im Frühling blühen die Bäume und die Vögel bauen Nester.",
-      "Größer, schöner, süßer: so redet nur die Werbung.",
+      "Größer, schöner, süßer: So redet nur die Werbung.",
       "Über der Hütte hängt ein grauer Himmel voller Wolken.",
       "Mäuse mögen Käse, aber Füchse mögen Mäuse noch lieber.",
       "Das Mädchen öffnet die Tür und grüßt höflich.",

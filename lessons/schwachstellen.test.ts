@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { Statistik, Tempo } from "../core/index.js";
 import { SATZGRUPPEN, satzWaehlen, schwachstellen, schwachstellenText } from "./index.js";
-import { folge, gesaet } from "./probezufall.js";
+import { folge, gesaet } from "../tests/support/probezufall.js";
 
 // Books `gesamt` keystrokes on a character, the first `fehler` of them missed.
 function verfehlt(statistik: Statistik, erwartet: string, gesamt: number, fehler: number): void {

@@ -4,6 +4,7 @@ import {
   type Lektion,
   type Zufall,
   dreiergruppen,
+  NOMEN,
   grossbuchstabenText,
   lektionFuer,
   uebungstext,
@@ -11,7 +12,7 @@ import {
   zahlenText,
   ziehen,
 } from "./index.js";
-import { folge as skript, gesaet } from "./probezufall.js";
+import { folge as skript, gesaet } from "../tests/support/probezufall.js";
 
 const folge = (werte: readonly number[]): Zufall => skript(werte).zufall;
 
@@ -122,25 +123,27 @@ describe("uebungstext of the key lessons", () => {
 });
 
 describe("grossbuchstabenText", () => {
-  it("writes whole usable words with a capital first letter and no groups", () => {
+  it("writes whole usable words, capitalising the first and every noun only, with no groups", () => {
     const lektion = lektionFuer("umschalt");
     const woerter = new Set(woerterAus(lektion.erlaubt));
     for (const saat of SAATEN) {
       const text = uebungstext(lektion, 140, gesaet(saat));
       const teile = text.split(" ");
       pruefeRahmen(text, teile);
-      for (const wort of teile) {
-        expect(wort).toMatch(/^[A-ZÄÖÜ]/);
-        expect(woerter.has(wort.charAt(0).toLowerCase() + wort.slice(1))).toBe(true);
-      }
+      teile.forEach((wort, i) => {
+        const klein = wort.charAt(0).toLowerCase() + wort.slice(1);
+        expect(woerter.has(klein)).toBe(true);
+        expect(wort !== klein, wort).toBe(i === 0 || NOMEN.has(klein));
+      });
     }
   });
 
-  it("capitalises a leading umlaut", () => {
+  it("capitalises a leading umlaut of a noun and leaves verbs and adjectives small", () => {
     const lektion = lektionFuer("umschalt");
     const woerter = woerterAus(lektion.erlaubt);
     const bei = (wort: string) => (woerter.indexOf(wort) + 0.5) / woerter.length;
-    expect(grossbuchstabenText(lektion, 10, folge([bei("über"), bei("übung")]))).toBe("Über Übung");
+    const worte = ["über", "übung", "bleiben", "müde", "haus", "üben"];
+    expect(grossbuchstabenText(lektion, 33, folge(worte.map(bei)))).toBe("Über Übung bleiben müde Haus üben");
   });
 });
 

@@ -3,6 +3,7 @@
 import { lektionFuer, woerterAus, woerterMit } from "./katalog.js";
 import type { Lektion } from "./lektionen.js";
 import { Textbau, ZIELLAENGE } from "./textbau.js";
+import { NOMEN } from "./woerter.js";
 import { type Zufall, dreiergruppen, ziehen } from "./zufall.js";
 
 /** Chance that a key lesson's next word is drawn from the words with a new key. */
@@ -51,11 +52,18 @@ function grossAnfang(wort: string): string {
   return wort.charAt(0).toUpperCase() + wort.slice(1);
 }
 
-/** The text of the capital-letters lesson: usable words with a capital first letter, no groups. */
+/**
+ * The text of the capital-letters lesson: usable words, no groups, capitalised as German writes
+ * them: the first word because it starts the text, and every noun. A child who learns capitals
+ * here must not learn "Bleiben" or "Müde" along with them.
+ */
 export function grossbuchstabenText(lektion: Lektion, laenge = ZIELLAENGE, zufall: Zufall = Math.random): string {
   const woerter = woerterAus(lektion.erlaubt);
   const text = new Textbau();
-  while (text.kuerzerAls(laenge)) text.anhaengen(grossAnfang(ziehen(woerter, zufall)));
+  for (let anfang = true; text.kuerzerAls(laenge); anfang = false) {
+    const wort = ziehen(woerter, zufall);
+    text.anhaengen(anfang || NOMEN.has(wort) ? grossAnfang(wort) : wort);
+  }
   return text.text();
 }
 

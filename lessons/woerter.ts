@@ -1,27 +1,39 @@
 // The practice words the key lessons draw from, in their fixed order.
 
-/** The 219 practice words, all lower case, in their stored order. */
-export const WOERTER: readonly string[] = Object.freeze([
-  "als", "alle", "fall", "falls", "lass", "glas", "kalk", "salat", "skala", "ja", "da", "das",
-  "dass", "lade", "kalt", "halt", "fast", "sand", "leise", "reise", "kreis", "frei", "feier",
-  "lieder", "kinder", "finden", "kleine", "keine", "seine", "deine", "unser", "unter", "runter",
-  "rund", "ruhe", "ruhig", "sehen", "lesen", "reden", "legen", "nehmen", "regen", "sinken",
-  "denken", "danken", "landen", "senden", "retten", "nennen", "feld", "feder", "linde", "diesel",
-  "sieben", "kiste", "liste", "friede", "haus", "maus", "baum", "blume", "wolke", "wasser",
-  "winter", "sommer", "garten", "gartenzaun", "wiese", "wald", "berg", "weg", "brot", "butter",
-  "milch", "zucker", "kuchen", "torte", "obst", "apfel", "birne", "banane", "hund", "katze",
-  "pferd", "vogel", "fisch", "maulwurf", "igel", "biber", "monster", "zahn", "horn", "auge",
-  "hand", "finger", "schuh", "hose", "licht", "lampe", "fenster", "tisch", "stuhl", "bett",
-  "decke", "boden", "schule", "lehrer", "tafel", "kreide", "heft", "buch", "stift", "papier",
-  "rechner", "bildschirm", "taste", "tastatur", "zeile", "wort", "satz", "spiel", "spielen",
-  "lachen", "singen", "laufen", "springen", "schwimmen", "morgen", "mittag", "abend", "nacht",
-  "stunde", "minute", "woche", "monat", "montag", "dienstag", "mittwoch", "donnerstag", "freitag",
-  "samstag", "sonntag", "januar", "februar", "sommerferien", "schnee", "eis", "sonne", "wind",
-  "sturm", "wolken", "nebel", "frost", "warm", "kuehl", "nass", "bruder", "schwester", "mutter",
-  "vater", "oma", "opa", "freund", "nachbar", "stadt", "dorf", "strasse", "platz", "bahn", "zug",
-  "auto", "rad", "bus", "gehen", "kommen", "bleiben", "warten", "holen", "bringen", "bauen",
-  "malen", "schreiben", "rechnen", "zeichnen", "basteln", "backen", "kochen", "füße", "größe",
-  "straße", "fluss", "schlüssel", "glück", "stück", "brücke", "mädchen", "bäcker", "käse", "käfer",
-  "hände", "bäume", "träume", "räume", "köpfe", "löffel", "möbel", "vögel", "königin", "grün",
-  "kühl", "müde", "über", "übung", "üben", "frühling", "frühstück", "tür", "türme", "süß",
-]);
+/**
+ * The 217 practice words as German spells them, in their stored order: nouns with their capital
+ * letter, every other word in lower case. The key lessons practise them in lower case; the
+ * capitals lesson writes them as spelt, so no verb or adjective ever gets a capital it does
+ * not have. Every word is standard spelling, because a child copies it as it stands.
+ */
+const WORTLISTE: readonly string[] = [
+  "als", "alle", "Fall", "falls", "lass", "Glas", "Kalk", "Salat", "Skala", "ja", "da", "das", "dass",
+  "lade", "kalt", "halt", "fast", "Sand", "leise", "Reise", "Kreis", "frei", "Feier", "Lieder",
+  "Kinder", "finden", "kleine", "keine", "seine", "deine", "unser", "unter", "runter", "rund", "Ruhe",
+  "ruhig", "sehen", "lesen", "reden", "legen", "nehmen", "Regen", "sinken", "denken", "danken",
+  "landen", "senden", "retten", "nennen", "Feld", "Feder", "Linde", "Diesel", "sieben", "Kiste",
+  "Liste", "Friede", "Haus", "Maus", "Baum", "Blume", "Wolke", "Wasser", "Winter", "Sommer", "Garten",
+  "Gartenzaun", "Wiese", "Wald", "Berg", "Weg", "Brot", "Butter", "Milch", "Zucker", "Kuchen",
+  "Torte", "Obst", "Apfel", "Birne", "Banane", "Hund", "Katze", "Pferd", "Vogel", "Fisch", "Maulwurf",
+  "Igel", "Biber", "Monster", "Zahn", "Horn", "Auge", "Hand", "Finger", "Schuh", "Hose", "Licht",
+  "Lampe", "Fenster", "Tisch", "Stuhl", "Bett", "Decke", "Boden", "Schule", "Lehrer", "Tafel",
+  "Kreide", "Heft", "Buch", "Stift", "Papier", "Rechner", "Bildschirm", "Taste", "Tastatur", "Zeile",
+  "Wort", "Satz", "Spiel", "spielen", "lachen", "singen", "laufen", "springen", "schwimmen", "Morgen",
+  "Mittag", "Abend", "Nacht", "Stunde", "Minute", "Woche", "Monat", "Montag", "Dienstag", "Mittwoch",
+  "Donnerstag", "Freitag", "Samstag", "Sonntag", "Januar", "Februar", "Sommerferien", "Schnee", "Eis",
+  "Sonne", "Wind", "Sturm", "Wolken", "Nebel", "Frost", "warm", "nass", "Bruder", "Schwester",
+  "Mutter", "Vater", "Oma", "Opa", "Freund", "Nachbar", "Stadt", "Dorf", "Platz", "Bahn", "Zug",
+  "Auto", "Rad", "Bus", "gehen", "kommen", "bleiben", "warten", "holen", "bringen", "bauen", "malen",
+  "schreiben", "rechnen", "zeichnen", "basteln", "backen", "kochen", "Füße", "Größe", "Straße",
+  "Fluss", "Schlüssel", "Glück", "Stück", "Brücke", "Mädchen", "Bäcker", "Käse", "Käfer", "Hände",
+  "Bäume", "Träume", "Räume", "Köpfe", "Löffel", "Möbel", "Vögel", "Königin", "grün", "kühl", "müde",
+  "über", "Übung", "üben", "Frühling", "Frühstück", "Tür", "Türme", "süß",
+];
+
+/** The 217 practice words, all lower case, in their stored order. */
+export const WOERTER: readonly string[] = Object.freeze(WORTLISTE.map((wort) => wort.toLowerCase()));
+
+/** The practice words that are nouns, in lower case as `WOERTER` holds them. */
+export const NOMEN: ReadonlySet<string> = new Set(
+  WORTLISTE.filter((wort) => wort !== wort.toLowerCase()).map((wort) => wort.toLowerCase()),
+);

@@ -1,6 +1,6 @@
 // The picture of a child's monster, for the chooser's cards.
 import { bildFuer } from "../companion/index.js";
-import { WACHSTUM } from "./schluessel.js";
+import { WACHSTUM } from "../storage/schluessel.js";
 
 /** Reads one key of a child's data (text or null), possibly asynchronously. */
 export type KindLeser = (schluessel: string) => string | null | Promise<string | null>;

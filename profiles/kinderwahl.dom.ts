@@ -1,13 +1,13 @@
 // The chooser: a child picks its profile, creates one or deletes one.
-import type { KinderAblage } from "./ablage.js";
+import type { KinderAblage } from "../storage/ablage.js";
 import { el, element } from "./el.dom.js";
 import { NAME_LAENGE, type Kind, type Kinderliste } from "./kind.js";
 import { kindBild } from "./kindbild.js";
 import { loeschenBestaetigen } from "./loeschen.dom.js";
-import { seiteNeuLaden } from "./neuladen.dom.js";
-import { AKTIVES_KIND } from "./schluessel.js";
-import { entfernen, lesen } from "./speicher.js";
-import { sitzung } from "./sitzung.dom.js";
+import { seiteNeuLaden } from "../storage/verlassen.dom.js";
+import { AKTIVES_KIND } from "../storage/schluessel.js";
+import { entfernen, lesen } from "../storage/speicher.js";
+import { sitzung } from "../storage/sitzung.dom.js";
 
 /** The chooser's result: the chosen or new child, and whether it was created here. */
 export interface Auswahl {

@@ -1,16 +1,16 @@
 // The start flow of every page life: find out who practises, open that child's storage,
 // make it the active storage, and only then load the practice screen.
-import type { KinderAblage } from "./ablage.js";
-import { altdatenSichernUndUebernehmen, altdatenVorhanden } from "./altdaten.js";
-import { BrowserAblage } from "./browserablage.dom.js";
-import { dateiAblageOeffnen } from "./dateiablage.dom.js";
-import { imHost } from "./host.js";
+import type { KinderAblage } from "../storage/ablage.js";
+import { altdatenSichernUndUebernehmen, altdatenVorhanden } from "../storage/altdaten.js";
+import { BrowserAblage } from "../storage/browserablage.dom.js";
+import { dateiAblageOeffnen } from "../storage/dateiablage.dom.js";
+import { imHost } from "../storage/host.js";
 import { Kinderliste, type Kind } from "./kind.js";
 import { kinderWaehlen } from "./kinderwahl.dom.js";
-import { seiteNeuLaden } from "./neuladen.dom.js";
-import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "./schluessel.js";
-import { sitzung } from "./sitzung.dom.js";
-import { aktiverSpeicherSetzen, entfernen, lesen, schreiben, wegschreibenAbwarten } from "./speicher.js";
+import { seiteNeuLaden, verlassenVorbereiten } from "../storage/verlassen.dom.js";
+import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "../storage/schluessel.js";
+import { sitzung } from "../storage/sitzung.dom.js";
+import { aktiverSpeicherSetzen, entfernen, lesen, schreiben } from "../storage/speicher.js";
 
 declare global {
   /** Called by the host before it closes the window; resolves once pending changes are saved. */
@@ -60,7 +60,7 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   // Data from before profiles goes only to the very first child, created right now.
   if (neu && liste.kinder.length === 1 && altdatenVorhanden()) await altdatenSichernUndUebernehmen(speicher);
   aktiverSpeicherSetzen(speicher);
-  if (imHost()) globalThis.klackerloVorDemSchliessen = () => wegschreibenAbwarten(speicher);
+  if (imHost()) globalThis.klackerloVorDemSchliessen = () => verlassenVorbereiten(speicher);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);
 
   document.getElementById("kinderwahl")?.setAttribute("hidden", "");

@@ -100,9 +100,10 @@ function daten(imHost: boolean): HTMLElement {
     absatz("Nur auf diesem Gerät, und nur das, was zum Üben nötig ist:"),
     liste([
       "wer übt: die Namen, die bei „Wer übt“ eingetragen sind — ein Spitzname reicht",
-      "der Lernstand: welche Lektionen geschafft sind, die besten Werte und wie groß Mumpel schon ist",
-      "Tippstatistiken: welche Zeichen und Finger oft danebengehen und wo beim Tippen gezögert wird",
-      "eigene Texte, die für die Abschrift hinzugefügt wurden",
+      "die Zahlen vom Üben: welche Lektionen geschafft sind, die besten Werte, welche Zeichen und Finger oft " +
+        "danebengehen und wo beim Tippen gezögert wird",
+      "Mumpels Wachstum: wie groß Mumpel schon ist",
+      "eigene Texte, die zum Üben und für die Abschrift hinzugefügt wurden",
       "die Einstellungen aus diesem Fenster",
     ]),
     ort,
@@ -125,14 +126,28 @@ function nichtTut(): HTMLElement {
   );
 }
 
-function kinder(): HTMLElement {
+// Where the stored data can be looked at: the program has no view of its own for them yet, so
+// the statement points to the place where they really are.
+function ansehenOrt(imHost: boolean): string {
+  return imHost
+    ? "im Datenordner " + DATENORDNER + ", als Textdateien, die sich mit jedem Texteditor öffnen lassen"
+    : "im Speicher dieser Website, den die Entwicklerwerkzeuge des Browsers zeigen";
+}
+
+function kinder(imHost: boolean): HTMLElement {
   return abschnitt(
     "Kinder",
     absatz(
       "Klackerlo ist für Kinder gemacht. Es fragt nur nach einem Namen, damit jedes Kind seinen eigenen Stand " +
         "wiederfindet. Es gibt keine Konten, keinen Chat und keinen Kontakt zu anderen Menschen.",
     ),
-    absatz("Eltern und Lehrkräfte können hier in den Einstellungen alles ansehen, ändern und löschen."),
+    absatz(
+      "Hier in den Einstellungen können Eltern und Lehrkräfte alles einstellen, die Ziele der Lektionen ändern " +
+        "und die Zahlen eines Kindes löschen. Eine Übersicht über die gespeicherten Zahlen zeigt Klackerlo noch " +
+        "nicht an; ansehen können Sie alles, was gespeichert ist, " +
+        ansehenOrt(imHost) +
+        ".",
+    ),
   );
 }
 
@@ -154,26 +169,28 @@ function loeschen(imHost: boolean): HTMLElement {
   return abschnitt(
     "Löschen",
     absatz(
-      "Die Zahlen eines Kindes setzen Sie unter „Einstellungen → Wer übt → Zahlen löschen“ zurück: " +
-        "Statistiken, Lernstand und Mumpels Wachstum beginnen dann von vorn. " +
+      "Die Zahlen eines Kindes löschen Sie unter „Einstellungen → Wer übt → Zahlen löschen“: " +
+        "Die Zahlen und Mumpels Wachstum beginnen dann von vorn. " +
         "Eigene Texte und Einstellungen bleiben dabei.",
     ),
     absatz(
-      "Ein Kind ganz entfernen Sie über „Spieler wechseln“: Der Mülleimer neben seinem Namen löscht alles, " +
+      "Ein Kind ganz entfernen Sie über „Kind wechseln“: Der Mülleimer neben seinem Namen löscht alles, " +
         "was zu diesem Kind gespeichert ist.",
     ),
     alles,
   );
 }
 
-function rechte(): HTMLElement {
+function rechte(imHost: boolean): HTMLElement {
   return abschnitt(
     "Rechte nach DSGVO",
     absatz(
       "Die Datenschutz-Grundverordnung gibt Ihnen das Recht auf Auskunft, Berichtigung, Löschung, Einschränkung " +
         "der Verarbeitung, Datenübertragbarkeit und Widerspruch. Weil Klackerlo nichts übermittelt, liegen " +
-        "nirgends sonst Daten aus dem Programm: Sie üben diese Rechte direkt auf dem Gerät aus, indem Sie die " +
-        "Daten hier ansehen, ändern oder löschen.",
+        "nirgends sonst Daten aus dem Programm: Sie üben diese Rechte direkt auf dem Gerät aus. Ansehen und " +
+        "kopieren können Sie die Daten " +
+        ansehenOrt(imHost) +
+        "; die Einstellungen ändern und die Zahlen löschen können Sie hier, wie unter „Löschen“ beschrieben.",
     ),
     absatz("Beschweren können Sie sich jederzeit bei einer Datenschutz-Aufsichtsbehörde."),
   );
@@ -200,9 +217,9 @@ export function datenschutzBauen(gruppe: HTMLElement, umgebung: DatenschutzUmgeb
     verantwortlich(herausgeber),
     daten(umgebung.imHost),
     nichtTut(),
-    kinder(),
+    kinder(umgebung.imHost),
     loeschen(umgebung.imHost),
-    rechte(),
+    rechte(umgebung.imHost),
     aenderungen(),
   );
 }

@@ -4,11 +4,11 @@
 import { spruchZurStufe, type Stimme } from "../companion/index.js";
 import { NORM_SKALA, REALSCHUL_SKALA, type Notenstufe } from "../copytest/index.js";
 import { el, element } from "../profiles/el.dom.js";
-import { imHost } from "../profiles/host.js";
+import { imHost } from "../storage/host.js";
 import { datenschutzBauen } from "./datenschutz.dom.js";
 import { Einstellungen, vorgaben } from "./einstellungen.js";
 import { SCHRIFTEN, schriftFuer } from "./schriften.js";
-import { skalaAusArbeitskopie, skalaBauen } from "./skala.dom.js";
+import { skalaAusArbeitskopie, skalaBauen, skalaPruefen } from "./skala.dom.js";
 import { type ZielFelder, zieleBauen, zieleLesen } from "./ziele.dom.js";
 
 /** What the settings dialog needs from the practice screen. */
@@ -124,6 +124,9 @@ export class EinstellungsDialog {
       { capture: true, signal },
     );
     this.dialog.addEventListener("close", () => this.geschlossen(), { signal });
+    // The fields write into the working scale first (their own listeners come before this one),
+    // then the whole scale is checked.
+    this.skala.addEventListener("input", () => skalaPruefen(this.skala, this.arbeitsSkala), { signal });
 
     datenschutzBauen(element("gruppe-datenschutz"), { imHost: imHost() });
   }
@@ -173,7 +176,9 @@ export class EinstellungsDialog {
     this.letzte.value = String(abschrift.letzteAnschlaegeFrei);
     this.umschalt.checked = abschrift.umschaltZaehlt;
     this.korrigieren.checked = abschrift.korrigieren;
-    this.arbeitsSkala = abschrift.skala.map((stufe) => ({ ...stufe }));
+    // A record never holds an empty scale once loaded; should one come in all the same, the
+    // editor shows the default rows, which is what such a scale would load as.
+    this.arbeitsSkala = abschrift.skala.length > 0 ? abschrift.skala.map((stufe) => ({ ...stufe })) : NORM_SKALA();
     this.skalaZeigen();
 
     this.zielFelder = zieleBauen(this.ziele, einstellungen.lektionsziele);
@@ -190,6 +195,7 @@ export class EinstellungsDialog {
   /** Rebuilds the scale editor from the working scale. */
   skalaZeigen(): void {
     skalaBauen(this.skala, this.arbeitsSkala);
+    skalaPruefen(this.skala, this.arbeitsSkala);
   }
 
   /** Replaces the working scale with a fresh preset; the record stays as it is until applied. */

@@ -1,11 +1,11 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { eintrag, feldwert, gespeicherterText, karte } from "../core/testjson.js";
+import { eintrag, feldwert, gespeicherterText, karte } from "../tests/support/testjson.js";
 import { NORM_SKALA } from "../copytest/index.js";
 import { LEKTIONEN } from "../lessons/index.js";
-import { EINSTELLUNGEN } from "../profiles/schluessel.js";
-import { aktiverSpeicherSetzen } from "../profiles/speicher.js";
-import { kaputterSpeicher, neuerSpeicher } from "../profiles/testspeicher.js";
+import { EINSTELLUNGEN } from "../storage/schluessel.js";
+import { aktiverSpeicherSetzen } from "../storage/speicher.js";
+import { kaputterSpeicher, neuerSpeicher } from "../tests/support/testspeicher.js";
 import { Einstellungen, vorgaben, zahlImBereich, zusammenfuehren } from "./einstellungen.js";
 import { SCHRIFTEN, schriftFuer } from "./schriften.js";
 
@@ -100,7 +100,8 @@ describe("zusammenfuehren", () => {
     ["missing", undefined, NORM_SKALA()],
     ["empty", [], NORM_SKALA()],
     ["not a list", { bis: 1 }, NORM_SKALA()],
-    ["all limits strings", [{ bis: "0.1", note: 1, name: "a" }, { bis: "0.2", note: 2, name: "b" }], []],
+    // A scale that grades nothing would fail every copy, a clean one too: it loads as the default.
+    ["all limits strings", [{ bis: "0.1", note: 1, name: "a" }, { bis: "0.2", note: 2, name: "b" }], NORM_SKALA()],
     [
       "unsorted",
       [
@@ -198,11 +199,9 @@ describe("loading random values", () => {
         for (const ziel of Object.values(e.lektionsziele)) {
           expect(ziel.apm >= 0 && ziel.genauigkeit >= 0 && ziel.genauigkeit <= 1).toBe(true);
         }
+        expect(e.abschrift.skala.length).toBeGreaterThan(0);
         Einstellungen.speichern(e, s);
-        // The one exception: a scale whose stored rows all failed loads empty, and an empty
-        // stored scale loads as the default one.
-        const erwartet = e.abschrift.skala.length === 0 ? { ...e, abschrift: { ...e.abschrift, skala: NORM_SKALA() } } : e;
-        expect(Einstellungen.laden(s)).toEqual(erwartet);
+        expect(Einstellungen.laden(s)).toEqual(e);
       }),
     );
   });

@@ -3,8 +3,8 @@
 import { vorgabeRegeln, type AbschriftRegeln, type Notenstufe } from "../copytest/index.js";
 import { istAnteil, istObjekt, istZahlAbNull, type JsonObjekt } from "../core/index.js";
 import { LEKTIONEN, type Lektionsziel } from "../lessons/index.js";
-import { EINSTELLUNGEN } from "../profiles/schluessel.js";
-import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../profiles/speicher.js";
+import { EINSTELLUNGEN } from "../storage/schluessel.js";
+import { aktiverSpeicher, lesen, schreiben, type Speicher } from "../storage/speicher.js";
 import { SCHRIFTEN } from "./schriften.js";
 
 /** Font and size of the text sheet. */
@@ -119,12 +119,16 @@ function gruppe(wert: unknown): JsonObjekt {
   return istObjekt(wert) ? wert : {};
 }
 
+// A scale without a single usable row would grade nothing: every copy, a clean one too, would
+// be over the error limit. Such a scale, empty or with every row damaged, loads as the default.
 function skalaLesen(wert: unknown, vorgabe: readonly Notenstufe[]): Notenstufe[] {
-  if (!Array.isArray(wert) || wert.length === 0) return vorgabe.map((stufe) => ({ ...stufe }));
-  // A scale whose rows all fail stays empty on purpose: it grades nothing rather than the default.
-  return wert
-    .filter((stufe): stufe is Notenstufe => istObjekt(stufe) && typeof stufe.bis === "number" && typeof stufe.note === "number")
-    .sort((a, b) => a.bis - b.bis);
+  const zeilen = Array.isArray(wert)
+    ? wert.filter(
+        (stufe): stufe is Notenstufe => istObjekt(stufe) && typeof stufe.bis === "number" && typeof stufe.note === "number",
+      )
+    : [];
+  if (zeilen.length === 0) return vorgabe.map((stufe) => ({ ...stufe }));
+  return zeilen.sort((a, b) => a.bis - b.bis);
 }
 
 // A goal is a speed from 0 on and an accuracy from 0 to 1; any other goal could never be

@@ -22,7 +22,7 @@ export const SCHRIFTEN: readonly Schrift[] = Object.freeze([
   schrift("andika", "Andika", "system-ui, sans-serif", "für Leseanfänger gezeichnet"),
   schrift("atkinson", "Atkinson Hyperlegible", "system-ui, sans-serif", "trennt verwechselbare Buchstaben"),
   schrift("lexend", "Lexend", "system-ui, sans-serif", "auf Lesefluss untersucht"),
-  schrift("opendyslexic", "OpenDyslexic", "system-ui, sans-serif", "beschwerte Unterlängen bei LRS"),
+  schrift("opendyslexic", "OpenDyslexic", "system-ui, sans-serif", "unten beschwerte Buchstaben, für LRS"),
 ]);
 
 /** The font with this id, or the first (Fredoka) when there is none. */

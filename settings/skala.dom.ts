@@ -36,3 +36,20 @@ export function skalaAusArbeitskopie(skala: readonly Notenstufe[]): Notenstufe[]
     .map((stufe) => ({ bis: stufe.bis, note: stufe.note, name: stufe.name }))
     .sort((a, b) => a.bis - b.bis);
 }
+
+/** What the editor says when no row of the scale has both a limit and a grade. */
+export const SKALA_LEER = "Die Notenskala braucht mindestens eine Stufe mit Grenze und Note.";
+
+/**
+ * Marks the editor invalid while the working scale has no row with a limit and a grade, so that
+ * the dialog refuses to apply it like any other invalid field: a scale without rows would fail
+ * every copy, a clean one too. The first empty field carries the message; every other field is
+ * cleared of it.
+ */
+export function skalaPruefen(behaelter: HTMLElement, skala: readonly Notenstufe[]): void {
+  const felder = [...behaelter.querySelectorAll<HTMLInputElement>('input[type="number"]')];
+  for (const feld of felder) feld.setCustomValidity("");
+  if (skalaAusArbeitskopie(skala).length > 0) return;
+  const leer = felder.find((feld) => !Number.isFinite(feld.valueAsNumber)) ?? felder[0];
+  leer?.setCustomValidity(SKALA_LEER);
+}

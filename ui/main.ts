@@ -1,7 +1,8 @@
 // Entry of the document: the start flow finds the child who practises, opens its storage
 // and then loads the practice screen.
-import { SPEICHERFEHLER_EREIGNIS, SPEICHERFEHLER_SATZ, seiteStarten } from "../profiles/index.dom.js";
-import type * as Bildschirm from "./bildschirm.dom.js";
+import { seiteStarten } from "../profiles/index.dom.js";
+import { SPEICHERFEHLER_EREIGNIS, SPEICHERFEHLER_SATZ } from "../storage/index.dom.js";
+import type * as Bildschirm from "./bildschirm/bildschirm.dom.js";
 
 // When the child's file keeps failing to save, the footer says so once for the parent; the
 // program goes on from memory.
@@ -19,7 +20,7 @@ window.addEventListener(
 // The practice screen's module is fetched once per page life: its fetch starts as soon as the
 // child is known and runs alongside the opening of the child's storage.
 let bildschirmModul: Promise<typeof Bildschirm> | undefined;
-const bildschirmHolen = () => (bildschirmModul ??= import("./bildschirm.dom.js"));
+const bildschirmHolen = () => (bildschirmModul ??= import("./bildschirm/bildschirm.dom.js"));
 
 void seiteStarten({
   // A failed early fetch is reported where the screen is shown, not here.

@@ -2,12 +2,12 @@ import { FINGER_NAMEN } from "../../core/finger.js";
 import { ALLE_SPRUECHE, fingerSprueche, type Spruch } from "../../companion/sprueche.js";
 
 /**
- * The three recordings that belong to no line of the catalog: the second finger line
+ * The three recordings that belong to no line of the catalog: the finger's slowness line
  * spoken for the left and right index finger and the thumb.
  */
 export const ZUSATZ_AUFNAHMEN: readonly Spruch[] = Object.freeze(
   (["zeigeL", "zeigeR", "daumen"] as const).map((finger, i) => {
-    const vorlage = fingerSprueche(finger)[1];
+    const vorlage = fingerSprueche(finger).langsam[0];
     if (!vorlage) throw new Error("Die Fingerzeilen haben keine zweite Zeile für " + FINGER_NAMEN[finger]);
     return Object.freeze({ id: "frei-finger-" + (i + 1), text: vorlage.text });
   }),
@@ -39,6 +39,9 @@ export const AUSSPRACHE: Readonly<Record<string, string>> = Object.freeze({
   Monster: "m'Onst3",
   // The "-ern" of "Wimpern" is a weak vowel, not a full "e".
   Wimpernschlag: "v'Imp3nSl,A:k",
+  // "daneben" has a short first a and its stress on "ne".
+  daneben: "dan'e:b@n",
+  danebengegangen: "dan'e:b@ng@g,aN@n",
   // Stress on the last syllable: "drauf-LOS".
   drauflos: "draUfl'o:s",
   // Short vowels, as everywhere in German; the synthesiser reads them long.

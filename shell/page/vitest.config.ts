@@ -1,13 +1,13 @@
 import { resolve } from "node:path";
 import { defineConfig } from "vitest/config";
 
-// The unit tests of the page-side store client; the cache stays in the project's own
-// node_modules rather than beside the sources.
+// The unit tests of the page-side store client (storage/store.ts), the module the bridge
+// scripts here talk to; the cache stays in the project's own node_modules.
 export default defineConfig({
-  root: import.meta.dirname,
+  root: resolve(import.meta.dirname, "../.."),
   cacheDir: resolve(import.meta.dirname, "../../node_modules/.vite"),
   test: {
-    include: ["**/*.test.ts"],
+    include: ["storage/store.test.ts"],
     environment: "node",
   },
 });

@@ -8,9 +8,9 @@ import type { Page } from "playwright-core";
 import { build } from "vite";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type * as Kern from "../../core/index.js";
-import type * as Fenster from "../../ui/fenster.js";
-import type * as Tastatur from "../../ui/tastatur.dom.js";
-import type * as Anzeige from "../../ui/textanzeige.dom.js";
+import type * as Fenster from "../../ui/blatt/fenster.js";
+import type * as Tastatur from "../../ui/tastatur/tastatur.dom.js";
+import type * as Anzeige from "../../ui/blatt/textanzeige.dom.js";
 import { harnessStarten, type Harness } from "./harness.js";
 import { LEERE_SEITE } from "./server.js";
 
@@ -35,7 +35,7 @@ async function buendeln(): Promise<string> {
     const eintrag = join(ordner, "eintrag.ts");
     writeFileSync(
       eintrag,
-      ["core/index.ts", "ui/fenster.ts", "ui/tastatur.dom.ts", "ui/textanzeige.dom.ts"]
+      ["core/index.ts", "ui/blatt/fenster.ts", "ui/tastatur/tastatur.dom.ts", "ui/blatt/textanzeige.dom.ts"]
         .map((datei) => `export * from ${JSON.stringify(join(wurzel, datei))};`)
         .join("\n"),
     );

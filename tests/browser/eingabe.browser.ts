@@ -1,35 +1,18 @@
 // Keyboard input, the own-text dialog and the delete-numbers dialog in headless Chromium,
 // driven through real key, pointer and clipboard events on the built page.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { EIN_KIND, KIND_ID, harnessFuerDatei, kindOeffnen, kindSchluessel, speicherLesen } from "./harness.js";
 import { NachgebildeterDienst } from "./host-nachbildung.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
-const ID = "aaaaaaaaaa";
-const KINDER = JSON.stringify({ kinder: [{ id: ID, name: "Lea" }] });
-
-function kindSchluessel(name: string): string {
-  return `klackerlo:kind:${ID}:${name}:v1`;
-}
-
-type Modus = "frei" | "lektion" | "abschrift";
+const ID = KIND_ID;
+const KINDER = EIN_KIND["klackerlo:kinder:v1"] ?? "";
 
 /** Opens the page for the one child "Lea" with these records and, if given, opens a mode. */
-async function oeffnen(records: Record<string, string> = {}, modus?: Modus): Promise<Page> {
-  const lokal: Record<string, string> = { "klackerlo:kinder:v1": KINDER };
-  for (const [name, wert] of Object.entries(records)) lokal[kindSchluessel(name)] = wert;
-  const seite = await h.oeffnen({ lokal });
-  await seite.locator("#startseite").waitFor({ state: "visible" });
-  if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
-  return seite;
+function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
+  return kindOeffnen(h, records, modus);
 }
 
 async function gespeichert(seite: Page, name: string): Promise<string | null> {
@@ -236,7 +219,7 @@ describe("touch device", () => {
       expect(await seite.textContent("#mumpel-satz")).toBe(
         "Ohne echte Tastatur geht das nicht. Schließ eine an, dann tippen wir los.",
       );
-      expect(await seite.textContent("#mumpel-grund")).toBe("Magic Keyboard oder Bluetooth-Tastatur");
+      expect(await seite.textContent("#mumpel-grund")).toBe("eine Tastatur mit Kabel oder Bluetooth");
       expect(await gesprochen()).toBe(1);
       await hoehe(820);
       await seite.evaluate(() => {
@@ -348,7 +331,8 @@ describe("own-text dialog", () => {
     expect(await seite.locator("#eigener-warnung").isHidden()).toBe(true);
     await seite.locator("#eigener-nehmen").click();
 
-    expect(await eigeneTexte(seite)).toEqual([{ id: "eigen-1", titel: "Mein Text", text: "Öl ist\nzäh" }]);
+    // The dialog's close event, which takes the text, comes in a task after the click.
+    await expect.poll(() => eigeneTexte(seite)).toEqual([{ id: "eigen-1", titel: "Mein Text", text: "Öl ist\nzäh" }]);
     expect(await blatt(seite)).toBe("Öl ist\nzäh");
     expect(await seite.textContent("#saetze")).toContain("Eigener Text");
     expect(await fokus(seite)).toBe("eingabe");
@@ -369,7 +353,7 @@ describe("own-text dialog", () => {
     });
     const loeschen = seite.locator(".eigene-zeile", { hasText: "Zweiter" }).getByRole("button", { name: "löschen" });
     await loeschen.click();
-    expect(fragen).toEqual(["\u201EZweiter\" löschen?"]);
+    expect(fragen).toEqual(["\u201EZweiter\u201C löschen?"]);
     expect(await seite.locator(".eigene-zeile").count()).toBe(2);
 
     antwort = true;
@@ -410,7 +394,7 @@ describe("deleting the numbers", () => {
     expect(await seite.getAttribute("#mumpel-bild", "src")).toBe("/mumpel/stufe-2.webp");
     await zahlenLoeschenOeffnen(seite);
     expect(await seite.textContent("#zahlen-loeschen-text")).toBe(
-      "Alle geübten Zahlen von Lea werden gelöscht, und Mumpel fängt wieder klein an. Das lässt sich nicht rückgängig machen.",
+      "Alle Zahlen von Lea werden gelöscht, und Mumpel fängt wieder klein an. Das lässt sich nicht rückgängig machen.",
     );
     expect(await seite.evaluate(() => (document.activeElement as HTMLButtonElement | null)?.value)).toBe("abbrechen");
     await seite.keyboard.press("Escape");
@@ -424,7 +408,7 @@ describe("deleting the numbers", () => {
       if (name != null) name.textContent = " ";
     });
     await seite.locator("#knopf-vergessen").click();
-    expect(await seite.textContent("#zahlen-loeschen-text")).toContain("Alle geübten Zahlen von dir werden gelöscht");
+    expect(await seite.textContent("#zahlen-loeschen-text")).toContain("Alle Zahlen von dir werden gelöscht");
     await Promise.all([seite.waitForEvent("load"), seite.locator('#dialog-zahlen-loeschen button[value="loeschen"]').click()]);
     await seite.locator("#startseite").waitFor({ state: "visible" });
 

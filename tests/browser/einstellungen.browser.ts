@@ -1,20 +1,14 @@
 // The settings dialog on the real page in headless Chromium, outside the host: one child whose
 // settings live in local storage.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
 import { spruchZurStufe } from "../../companion/index.js";
 import { LEKTIONEN } from "../../lessons/index.js";
 import { vorgaben } from "../../settings/index.js";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 import { NachgebildeterDienst } from "./host-nachbildung.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const LISTE = "klackerlo:kinder:v1";
 const KIND = "aaaaaaaaaa";
@@ -68,7 +62,7 @@ async function gruppeOeffnen(seite: Page, id: string): Promise<void> {
   await seite.locator("#" + id).evaluate((e) => e.closest("details")?.setAttribute("open", ""));
 }
 
-async function schliessenMit(seite: Page, knopf: "Übernehmen" | "Abbrechen" | "Alles auf Norm"): Promise<void> {
+async function schliessenMit(seite: Page, knopf: "Übernehmen" | "Abbrechen" | "Alles zurücksetzen"): Promise<void> {
   await seite.locator("#dialog-einstellungen").getByRole("button", { name: knopf, exact: true }).click();
   await seite.locator("#dialog-einstellungen").waitFor({ state: "hidden" });
 }
@@ -110,6 +104,36 @@ describe("grade scale", () => {
     await seite.getByRole("spinbutton", { name: "bis Fehlerprozent" }).nth(1).fill("");
     await schliessenMit(seite, "Übernehmen");
     expect((await gelesen(seite)).abschrift.skala.map((s) => s.bis)).toEqual([0.08, 0.33, 0.5]);
+  });
+
+  it("refuses a scale without rows like an invalid field, and loads a stored one as the default", async () => {
+    // Stored rows whose limits are all strings leave nothing to grade with.
+    const kaputt = gespeichertAus((e) => {
+      e.abschrift.skala = [{ bis: "0.1", note: 1, name: "a" } as unknown as { bis: number; note: number; name: string }];
+    });
+    const seite = await dialogOeffnen(kaputt);
+    await gruppeOeffnen(seite, "e-skala");
+    const grenzen = seite.getByRole("spinbutton", { name: "bis Fehlerprozent" });
+    expect(await grenzen.evaluateAll((felder) => felder.map((f) => (f as HTMLInputElement).value))).toEqual([
+      "0.08",
+      "0.19",
+      "0.33",
+      "0.5",
+    ]);
+
+    for (let i = 0; i < 4; i++) await grenzen.nth(i).fill("");
+    const dialog = seite.locator("#dialog-einstellungen");
+    await dialog.getByRole("button", { name: "Übernehmen", exact: true }).click();
+    expect(await dialog.isVisible()).toBe(true);
+    expect(await gespeichert(seite)).toBe(kaputt);
+    expect(await grenzen.first().evaluate((f: HTMLInputElement) => f.validationMessage)).toBe(
+      "Die Notenskala braucht mindestens eine Stufe mit Grenze und Note.",
+    );
+
+    // One limit back is a scale again.
+    await grenzen.nth(2).fill("0.4");
+    await schliessenMit(seite, "Übernehmen");
+    expect((await gelesen(seite)).abschrift.skala).toEqual([{ bis: 0.4, note: 3, name: "befriedigend" }]);
   });
 });
 
@@ -184,7 +208,7 @@ describe("number fields", () => {
 });
 
 describe("closing", () => {
-  it("stores every default with „Alles auf Norm“, even over an invalid field", async () => {
+  it("stores every default with „Alles zurücksetzen“, even over an invalid field", async () => {
     const seite = await dialogOeffnen(
       gespeichertAus((e) => {
         e.darstellung = { schrift: "lexend", groesse: 1.5 };
@@ -196,7 +220,7 @@ describe("closing", () => {
     );
     await gruppeOeffnen(seite, "e-mindest");
     await seite.locator("#e-mindest").fill("605");
-    await schliessenMit(seite, "Alles auf Norm");
+    await schliessenMit(seite, "Alles zurücksetzen");
     expect(JSON.parse((await gespeichert(seite)) ?? "null")).toEqual(JSON.parse(gespeichertAus()));
   });
 

@@ -13,6 +13,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { afterAll, beforeAll } from "vitest";
 import { dienstStarten, LEERE_SEITE, type Dienst } from "./server.js";
 
 /** The window size of the program at start. */
@@ -107,4 +108,57 @@ export async function harnessStarten(): Promise<Harness> {
 /** Local and session storage of the page as plain objects. */
 export function speicherLesen(seite: Page): Promise<{ lokal: Record<string, string>; sitzung: Record<string, string> }> {
   return seite.evaluate(() => ({ lokal: { ...localStorage }, sitzung: { ...sessionStorage } }));
+}
+
+/**
+ * One harness for a whole test file: started before its first test and ended after its last.
+ * Call it once at the top of the file; the harness it returns works inside the tests.
+ */
+export function harnessFuerDatei(): Harness {
+  let laufend: Harness | undefined;
+  beforeAll(async () => {
+    laufend = await harnessStarten();
+  });
+  afterAll(async () => {
+    await laufend?.beenden();
+  });
+  const da = (): Harness => {
+    if (laufend == null) throw new Error("Der Harness läuft noch nicht");
+    return laufend;
+  };
+  return {
+    get adresse() {
+      return da().adresse;
+    },
+    oeffnen: (vorbereitung) => da().oeffnen(vorbereitung),
+    bildschirmfoto: (seite, name) => da().bildschirmfoto(seite, name),
+    beenden: () => da().beenden(),
+  };
+}
+
+/** The id of the one child most suites start with. */
+export const KIND_ID = "aaaaaaaaaa";
+
+/** Local storage with the profile list of that one child, "Lea". */
+export const EIN_KIND: Record<string, string> = {
+  "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: KIND_ID, name: "Lea" }] }),
+};
+
+/** The local-storage key of a record of that child. */
+export function kindSchluessel(name: string): string {
+  return `klackerlo:kind:${KIND_ID}:${name}:v1`;
+}
+
+/** Opens the page for "Lea" with these records of hers and, if given, leaves the start page for a mode. */
+export async function kindOeffnen(
+  h: Harness,
+  records: Record<string, string> = {},
+  modus?: "frei" | "lektion" | "abschrift",
+): Promise<Page> {
+  const lokal: Record<string, string> = { ...EIN_KIND };
+  for (const [name, wert] of Object.entries(records)) lokal[kindSchluessel(name)] = wert;
+  const seite = await h.oeffnen({ lokal });
+  await seite.locator("#startseite").waitFor({ state: "visible" });
+  if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
+  return seite;
 }

@@ -1,17 +1,11 @@
 // The start flow as inside the host: the page's store client over a stand-in store service
 // (host-nachbildung.ts) whose memory outlives reloads, as the host's does.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 import { NachgebildeterDienst } from "./host-nachbildung.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const ALT = { "klackerlo:statistik:v1": '{"s":1}', "klackerlo:modus:v1": "lektion" };
 
@@ -67,6 +61,24 @@ describe("inside the host", () => {
     await Promise.all([seite.waitForEvent("load"), wechseln(seite)]);
     await seite.locator("#kinderwahl").waitFor({ state: "visible" });
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
+  });
+
+  it("keeps the keystrokes of an unfinished lesson piece when switching child", async () => {
+    const dienst = new NachgebildeterDienst();
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    await anlegen(seite, "Lea");
+    await bildschirmFuer(seite, "Lea");
+    await seite.locator('.rubrik[data-modus="lektion"]').click();
+    const text = await seite.evaluate(() => [...document.querySelectorAll("#zeilen .z")].map((z) => z.textContent).join(""));
+    await seite.keyboard.type(text.slice(0, 12));
+    dienst.verzoegerung = 40;
+    await Promise.all([seite.waitForEvent("load"), wechseln(seite)]);
+    await seite.locator("#kinderwahl").waitFor({ state: "visible" });
+    const datei = dienst.datei(`kind-${kindId(dienst)}.json`) ?? {};
+    const statistik = JSON.parse(String(datei["klackerlo:statistik:v1"] ?? "{}")) as { zeichen?: Record<string, { gesamt: number }> };
+    const anschlaege = Object.values(statistik.zeichen ?? {}).reduce((summe, z) => summe + z.gesamt, 0);
+    expect(anschlaege).toBe(12);
+    expect(datei["klackerlo:tempo:v1"]).toBeDefined();
   });
 
   it("saves taken-over data in the child's file at once, then clears it from local storage", async () => {

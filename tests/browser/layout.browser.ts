@@ -1,17 +1,11 @@
 // The page's layout by window size in headless Chromium: what scrolls and what never does,
 // where the monster's corner and the finger bar go, the sheet's text size and that nothing
 // moves by itself when the system asks for reduced motion.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, type Harness } from "./harness.js";
+import { harnessFuerDatei } from "./harness.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const ID = "aaaaaaaaaa";
 const LISTE = { "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: ID, name: "Lea" }] }) };

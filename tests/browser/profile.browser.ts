@@ -1,16 +1,10 @@
 // The start flow, the chooser and the delete dialog in headless Chromium, outside the host:
 // all data in local storage.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const LISTE = "klackerlo:kinder:v1";
 
@@ -124,7 +118,7 @@ describe("chooser with two children", () => {
     const dialog = seite.locator("#dialog-kind-loeschen");
     await dialog.waitFor({ state: "visible" });
     expect(await seite.locator("#kind-loeschen-text").textContent()).toBe(
-      "Alles von Maximilian-Alexander ist danach weg: Mumpel, Fortschritt und Einstellungen. Das lässt sich nicht rückgängig machen.",
+      "Alles von Maximilian-Alexander ist danach weg: die Zahlen, Mumpels Wachstum, die eigenen Texte und die Einstellungen. Das lässt sich nicht rückgängig machen.",
     );
     expect(await seite.evaluate(() => (document.activeElement as HTMLButtonElement | null)?.value)).toBe("abbrechen");
     await h.bildschirmfoto(seite, "kind-loeschen-dialog");
@@ -166,7 +160,7 @@ describe("switching child", () => {
   it("shows the chooser after the switch even with one child, then opens the chosen child", async () => {
     const seite = await h.oeffnen({ lokal: { [LISTE]: liste(["aaaaaaaaaa", "Lea"]) } });
     await bildschirmFuer(seite, "Lea");
-    expect(await seite.locator("#kind-wechseln").textContent()).toBe("Spieler wechseln");
+    expect(await seite.locator("#kind-wechseln").textContent()).toBe("Kind wechseln");
     await mitNeuladen(seite, () => wechseln(seite));
     await wahlSichtbar(seite);
     expect(await seite.locator(".kind-karte").count()).toBe(1);

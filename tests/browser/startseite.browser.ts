@@ -1,17 +1,11 @@
 // The start page in headless Chromium on the real document: stations from the stored progress,
 // the buttons that leave it, the child's name as text, its look at four window sizes and its
 // motion with and without reduced motion.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { harnessFuerDatei, speicherLesen } from "./harness.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
+const h = harnessFuerDatei();
 
 const ID = "aaaaaaaaaa";
 const LISTE = "klackerlo:kinder:v1";

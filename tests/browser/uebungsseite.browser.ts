@@ -1,32 +1,16 @@
 // The practice screen in headless Chromium: lesson series, free typing and the copy test,
 // driven by real key events on the page and checked in the child's stored records.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
-import { harnessStarten, speicherLesen, type Harness } from "./harness.js";
+import { BEREICH_SPRUECHE, FINGER_SPRUECHE, LAUF_SPRUECHE } from "../../companion/index.js";
+import { lektionFuer } from "../../lessons/index.js";
+import { EIN_KIND, harnessFuerDatei, kindOeffnen, kindSchluessel, speicherLesen } from "./harness.js";
 
-let h: Harness;
-beforeAll(async () => {
-  h = await harnessStarten();
-});
-afterAll(async () => {
-  await h?.beenden();
-});
-
-const ID = "aaaaaaaaaa";
-const LISTE = { "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: ID, name: "Lea" }] }) };
-
-function kindSchluessel(name: string): string {
-  return `klackerlo:kind:${ID}:${name}:v1`;
-}
+const h = harnessFuerDatei();
 
 /** Opens the page for the one child "Lea" with these records and leaves the start page. */
-async function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
-  const lokal: Record<string, string> = { ...LISTE };
-  for (const [name, wert] of Object.entries(records)) lokal[kindSchluessel(name)] = wert;
-  const seite = await h.oeffnen({ lokal });
-  await seite.locator("#startseite").waitFor({ state: "visible" });
-  if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
-  return seite;
+function oeffnen(records: Record<string, string> = {}, modus?: "frei" | "lektion" | "abschrift"): Promise<Page> {
+  return kindOeffnen(h, records, modus);
 }
 
 async function gespeichert(seite: Page, name: string): Promise<unknown> {
@@ -66,14 +50,17 @@ function gesamt(statistik: unknown): number {
   return Object.values(jeZeichen).reduce((summe, z) => summe + z.gesamt, 0);
 }
 
-async function ergebnis(seite: Page): Promise<{ titel: string; werte: string[]; satz: string }> {
+async function ergebnis(seite: Page): Promise<{ titel: string; werte: string[]; satz: string; grund: string }> {
   await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
   return seite.evaluate(() => ({
     titel: document.getElementById("ergebnis-titel")?.textContent ?? "",
     werte: [...document.querySelectorAll("#ergebnis-werte > div")].map((d) => d.textContent ?? ""),
     satz: document.getElementById("ergebnis-mumpel")?.textContent ?? "",
+    grund: document.getElementById("ergebnis-grund")?.textContent ?? "",
   }));
 }
+
+const texte = (gruppe: readonly { text: string }[]): string[] => gruppe.map((s) => s.text);
 
 describe("lesson series", () => {
   it("books three pieces as three runs and one evaluation over all their keystrokes", async () => {
@@ -138,6 +125,95 @@ describe("lesson series", () => {
     await neu.keyboard.press("Escape");
     await ergebnis(neu);
     expect(Number(await gespeichert(neu, "rekord-apm"))).toBeGreaterThan(0);
+  });
+});
+
+describe("praise that matches the series", () => {
+  it("keeps the clean best and the record against a fast series with every third key wrong", async () => {
+    const sauber = { besteApm: 250, besteGenauigkeit: 0.99, laeufe: 10, geschafft: true };
+    const seite = await oeffnen({ lektion: "grund", fortschritt: JSON.stringify({ grund: sauber }), "rekord-apm": "250" }, "lektion");
+    const text = await stueck(seite);
+    // Typed at once, so far faster than the best; every third character is a miss.
+    await seite.keyboard.type([...text.slice(0, 60)].map((z, i) => (i % 3 === 2 ? (z === "q" ? "p" : "q") : z)).join(""));
+    await seite.keyboard.press("Escape");
+    const gezeigt = await ergebnis(seite);
+    expect(gezeigt.werte[1]).toBe("66,7 %richtig");
+    expect(texte(LAUF_SPRUECHE.vieleFehler)).toContain(gezeigt.satz);
+    expect(gezeigt.grund).toBe("20 Fehler bei 60 Anschlägen");
+    expect(await gespeichert(seite, "fortschritt")).toEqual({ grund: { ...sauber, laeufe: 11 } });
+    expect(await gespeichert(seite, "rekord-apm")).toBe("250");
+    await seite.keyboard.press("Escape");
+    expect(await seite.locator(".lektion-stand small").textContent()).toBe("geschafft, beste 250/min");
+  });
+
+  it("names a finger's misses with a misses line beside its miss rate", async () => {
+    // The thumb missed 13 of 100 spaces before; the series itself is clean, passes nothing new
+    // and sets no record.
+    const statistik = JSON.stringify({ zeichen: { " ": { gesamt: 100, fehler: 13 } }, finger: { daumen: { gesamt: 100, fehler: 13 } } });
+    const fortschritt = JSON.stringify({ grund: { besteApm: 100, besteGenauigkeit: 1, laeufe: 3, geschafft: true } });
+    const seite = await oeffnen({ lektion: "grund", statistik, fortschritt, "rekord-apm": "99999" }, "lektion");
+    // Two series: the picker never gives the same line twice, so both lines of the topic show.
+    const saetze: string[] = [];
+    for (let i = 0; i < 2; i++) {
+      await stueckTippen(seite, 40);
+      await seite.keyboard.press("Escape");
+      const gezeigt = await ergebnis(seite);
+      expect(gezeigt.grund).toMatch(/^Daumen: 1[12] % Fehlgriffe$/);
+      saetze.push(gezeigt.satz);
+      await seite.keyboard.press("Escape");
+      await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
+    }
+    expect(saetze.sort()).toEqual(texte(FINGER_SPRUECHE.daumen.fehlgriffe).sort());
+  });
+
+  it("shows no best before a series has set one", async () => {
+    const seite = await oeffnen({ lektion: "ei" }, "lektion");
+    const text = await stueck(seite);
+    // A finished piece counts a run, but no series is booked yet.
+    await stueckTippen(seite);
+    await naechstesStueck(seite, text);
+    expect(laeufe(await gespeichert(seite, "fortschritt"), "ei")).toBe(1);
+    expect(await seite.locator(".lektion-stand small").textContent()).toBe("Ziel " + lektionFuer("ei").ziel.apm + "/min");
+  });
+
+  it("leads a passed lesson on to the next one, and the bubble greets it", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    await stueckTippen(seite, 40);
+    await seite.keyboard.press("Escape");
+    const gezeigt = await ergebnis(seite);
+    expect(gezeigt.titel).toBe("Geschafft!");
+    const dialog = seite.locator("#dialog-ergebnis");
+    expect(await dialog.locator("menu button:not([hidden])").allTextContents()).toEqual([
+      "Noch mal üben",
+      "Weiter mit " + lektionFuer("ei").name,
+    ]);
+    expect(await dialog.locator("button.haupt:not([hidden])").textContent()).toBe("Weiter mit " + lektionFuer("ei").name);
+    await h.bildschirmfoto(seite, "ergebnis-weiter");
+    // Keys right after the result do not choose; after a second Enter leads on.
+    await seite.keyboard.press("Enter");
+    expect(await dialog.isVisible()).toBe(true);
+    await seite.waitForFunction(() => document.activeElement?.textContent?.startsWith("Weiter mit") === true, undefined, {
+      timeout: 3000,
+    });
+    await seite.keyboard.press("Enter");
+    await dialog.waitFor({ state: "hidden" });
+    expect(await gespeichert(seite, "lektion")).toBe("ei");
+    expect(await seite.locator(".lektion-stand b").textContent()).toContain(lektionFuer("ei").name);
+    expect(texte(BEREICH_SPRUECHE.lektion)).toContain(await seite.locator("#mumpel-satz").textContent());
+    // The sheet is the new lesson's and takes the next key.
+    await seite.keyboard.type((await stueck(seite)).slice(0, 1));
+    expect(await seite.locator("#zeilen .getippt").count()).toBe(1);
+  });
+
+  it("repeats the lesson with „Noch mal üben“", async () => {
+    const seite = await oeffnen({ lektion: "grund" }, "lektion");
+    await stueckTippen(seite, 40);
+    await seite.keyboard.press("Escape");
+    await ergebnis(seite);
+    await seite.locator("#dialog-ergebnis").getByRole("button", { name: "Noch mal üben" }).click();
+    await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
+    expect(await gespeichert(seite, "lektion")).toBe("grund");
+    expect(await seite.locator("#blatt-fuss").textContent()).toContain("Text 1 von 3");
   });
 });
 
@@ -232,8 +308,21 @@ describe("free typing", () => {
 describe("copy test", () => {
   const EINE_MINUTE = JSON.stringify({ abschrift: { dauerMinuten: 1 } });
 
+  it("tells the configured duration in the choice of copy texts", async () => {
+    for (const [dauer, worte] of [
+      [1, "in einer Minute"],
+      [15, "in 15 Minuten"],
+    ] as const) {
+      const seite = await oeffnen({ einstellungen: JSON.stringify({ abschrift: { dauerMinuten: dauer } }) }, "abschrift");
+      await seite.locator("#saetze button", { hasText: "Alle Vorlagen …" }).click();
+      expect(await seite.locator("#wahl-hinweis").textContent()).toBe(
+        "Kurze Vorlagen werden " + worte + " mehrfach durchlaufen — die Zeichenzahl steht dabei.",
+      );
+    }
+  });
+
   it("ignores keys before its start, ends by itself when the time is up and prepares a new copy", async () => {
-    const lokal: Record<string, string> = { ...LISTE, [kindSchluessel("einstellungen")]: EINE_MINUTE };
+    const lokal: Record<string, string> = { ...EIN_KIND, [kindSchluessel("einstellungen")]: EINE_MINUTE };
     const seite = await h.oeffnen({ lokal });
     await seite.clock.install();
     await seite.reload();
@@ -244,8 +333,11 @@ describe("copy test", () => {
     await seite.keyboard.type("abc");
     expect(await seite.locator("#wert-1").textContent()).toBe("0");
 
+    expect(await seite.locator("#knopf-fertig").getAttribute("class")).toContain("haupt");
     await seite.locator("#knopf-fertig").click();
     expect(await seite.locator("#knopf-fertig").textContent()).toBe("Abbrechen");
+    // Aborting is the quiet button; the primary look is for starting.
+    expect(await seite.locator("#knopf-fertig").getAttribute("class")).not.toContain("haupt");
     await seite.keyboard.type((await stueck(seite)).slice(0, 20));
     expect(await seite.locator("#wert-1").textContent()).not.toBe("0");
     await seite.clock.runFor(61_000);
@@ -253,12 +345,13 @@ describe("copy test", () => {
     expect(gezeigt.titel).toBe("Abschrift fertig");
     expect(gezeigt.satz).toContain("zu wenig");
     expect(await seite.locator("#knopf-fertig").textContent()).toBe("Abschrift starten");
+    expect(await seite.locator("#knopf-fertig").getAttribute("class")).toContain("haupt");
     expect(await seite.locator("#zeilen .getippt").count()).toBe(0);
     expect(gesamt(await gespeichert(seite, "statistik"))).toBe(20);
   });
 
   it("keeps the result open against keys typed in its first second", async () => {
-    const lokal: Record<string, string> = { ...LISTE, [kindSchluessel("einstellungen")]: EINE_MINUTE };
+    const lokal: Record<string, string> = { ...EIN_KIND, [kindSchluessel("einstellungen")]: EINE_MINUTE };
     const seite = await h.oeffnen({ lokal });
     await seite.clock.install();
     await seite.reload();

@@ -33,7 +33,7 @@
  * `probe.js(body)` runs body in the page's own world as the body of an async function
  * (use `return` and `await`) and resolves with its JSON result or rejects with the page's
  * error. `probe.storeClient(body)` does the same with `store` bound to the page-side store
- * client module (shell/page/store.ts), talking to the real host. `probe.fenster()` answers
+ * client module (storage/store.ts), talking to the real host. `probe.fenster()` answers
  * the window's state, `probe.groesse(w, h)` asks for a new size, `probe.neuGeladen()`
  * resolves at the next finished load (after `location.reload()`), `probe.schliessen()`
  * closes the window like its close button and resolves with the exit, `probe.beendet` is
@@ -116,8 +116,15 @@ export function frischeUmgebung(): Umgebung {
       return existsSync(pfad) ? readFileSync(pfad, "utf8") : null;
     },
     // The engine's processes may still write below the home folder a moment after the
-    // program ended.
-    aufraeumen: () => rmSync(wurzel, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+    // program ended; a folder they keep filling is left to the system's temporary cleanup
+    // rather than failing the test that used it.
+    aufraeumen: () => {
+      try {
+        rmSync(wurzel, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+      } catch (fehler) {
+        process.stderr.write(`left ${wurzel} behind: ${String(fehler)}\n`);
+      }
+    },
   };
 }
 
@@ -153,7 +160,7 @@ interface Wartend {
   verwerfen: (fehler: Error) => void;
 }
 
-const STORE_QUELLE = resolve(import.meta.dirname, "../../page/store.ts");
+const STORE_QUELLE = resolve(import.meta.dirname, "../../../storage/store.ts");
 
 /** A running probe with its window. */
 export class Probe {

@@ -1,0 +1,93 @@
+// The finger bar beside the keyboard: one column per finger showing either the share of
+// right keystrokes or the relative speed, with weak fingers in red.
+
+import { FINGER_NAMEN, FINGER_REIHENFOLGE, type Finger } from "../../core/finger.js";
+import type { Statistik } from "../../core/statistik.js";
+import { TEMPO_MINDESTANZAHL, type Tempo } from "../../core/tempo.js";
+import { el, element } from "../../profiles/el.dom.js";
+
+/** The short label under each column of the finger bar. */
+export const FINGER_KURZNAMEN: Readonly<Record<Finger, string>> = Object.freeze({
+  kleinL: "kl",
+  ringL: "R",
+  mittelL: "M",
+  zeigeL: "Z",
+  daumen: "D",
+  zeigeR: "Z",
+  mittelR: "M",
+  ringR: "R",
+  kleinR: "kl",
+});
+
+/** What the finger bar shows: hits from the error statistics, or speed from the tempo statistics. */
+export type FingerAnsicht = { art: "treffer"; statistik: Statistik } | { art: "tempo"; tempo: Tempo };
+
+/** A finger's share of right keystrokes below this is weak. */
+const TREFFER_SCHWACH = 0.9;
+/** A finger's speed relative to the mean below this is weak. */
+const TEMPO_SCHWACH = 0.7;
+
+interface Saeule {
+  /** Bar height from 0 to 1, or null when there is nothing to show. */
+  wert: number | null;
+  detail: string;
+  schwach: boolean;
+}
+
+function trefferSaeule(statistik: Statistik, finger: Finger): Saeule {
+  const e = statistik.jeFinger.get(finger);
+  if (e === undefined || !(e.gesamt > 0)) return { wert: null, detail: "noch nichts geübt", schwach: false };
+  const wert = 1 - e.fehler / e.gesamt;
+  return {
+    wert,
+    detail: Math.round(wert * 100) + " % richtig bei " + e.gesamt + " Anschlägen",
+    schwach: wert < TREFFER_SCHWACH,
+  };
+}
+
+function tempoSaeule(tempo: Tempo, schnitt: number | null, finger: Finger): Saeule {
+  const e = tempo.jeFinger.get(finger);
+  if (e === undefined || e.anzahl < TEMPO_MINDESTANZAHL) {
+    return { wert: null, detail: "noch zu wenig geschrieben", schwach: false };
+  }
+  const mittel = e.summeMs / e.anzahl;
+  // A finger without any wait at all is as fast as can be.
+  const wert = schnitt == null ? null : mittel > 0 ? Math.min(1, schnitt / mittel) : 1;
+  return {
+    wert,
+    detail: Math.round(mittel) + " ms vor jedem Anschlag",
+    schwach: wert != null && wert < TEMPO_SCHWACH,
+  };
+}
+
+/** Redraws the finger bar in the container, one column per finger. */
+export function fingerleisteZeichnen(container: HTMLElement, ansicht: FingerAnsicht): void {
+  const schnitt = ansicht.art === "tempo" ? ansicht.tempo.schnittMs() : null;
+  const spalten = FINGER_REIHENFOLGE.map((finger) => {
+    const saeule =
+      ansicht.art === "treffer" ? trefferSaeule(ansicht.statistik, finger) : tempoSaeule(ansicht.tempo, schnitt, finger);
+    const fuellung = el("div", { class: saeule.schwach ? "fuellung schwach" : "fuellung" });
+    fuellung.style.height = (saeule.wert == null ? 0 : Math.round(saeule.wert * 100)) + "%";
+    return el(
+      "div",
+      { class: "finger finger-" + finger, title: FINGER_NAMEN[finger] + ": " + saeule.detail },
+      el("div", { class: "balken" }, fuellung),
+      el("span", { class: "kurz" }, FINGER_KURZNAMEN[finger]),
+    );
+  });
+  container.replaceChildren(...spalten);
+}
+
+/** The finger bar with its title: tempo per finger in free practice, hits elsewhere. */
+export class Fingerleiste {
+  private readonly leiste = element("finger-leiste");
+  private readonly titel = element("leiste-titel");
+
+  /** Redraws the bar from the statistics it shows. */
+  zeigen(ansicht: FingerAnsicht): void {
+    const titel = ansicht.art === "tempo" ? "Tempo je Finger" : "Treffer je Finger";
+    fingerleisteZeichnen(this.leiste, ansicht);
+    if (this.titel.textContent !== titel) this.titel.textContent = titel;
+    this.leiste.setAttribute("aria-label", titel);
+  }
+}
