@@ -87,7 +87,8 @@ export class Steuerung {
   /** The choice of lesson, copy text or own text. */
   readonly auswahl: Auswahl;
 
-  private readonly takt = new Takt(TAKT_MS, () => this.ticken());
+  // While the window is hidden only a running copy needs the tick, to end on time.
+  private readonly takt = new Takt(TAKT_MS, () => this.ticken(), () => this.abschrift.laeuft);
   private letzteLeiste = 0;
   private letzteKacheln = Number.NEGATIVE_INFINITY;
   /** Set once the numbers were deleted: nothing in memory may be written back any more. */
@@ -149,6 +150,7 @@ export class Steuerung {
     element("knopf-eigener").hidden = true;
     this.tastatur.tastaturBauen(element("tastatur"));
     this.knoepfeVerbinden();
+    document.addEventListener("visibilitychange", () => this.takt.sichtbarkeit(document.hidden));
 
     this.darstellungAnwenden();
     this.fingerleisteZeigen();
