@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Anschlag } from "../core/index.js";
+import { Lauf, type Anschlag } from "../core/index.js";
 import {
   anschlaegeFuer,
   bewerten,
@@ -60,6 +60,41 @@ describe("fehlerZaehlen", () => {
     ["abc", "abc", 4, 0],
   ])("%j typed as %j with grace %i counts %i", (erwartet, getippt, schonfrist, fehler) => {
     expect(fehlerZaehlen(abschrift(erwartet, getippt), schonfrist)).toBe(fehler);
+  });
+});
+
+describe("slips in a copy", () => {
+  const TEXT = "Im Garten spielen\nKinder. Der Hund bellt.";
+
+  // Each slip counts once, and the run stands where the child meant to be: every later word
+  // scores as if the slip had not happened.
+  it.each([
+    ["a letter left out", "Im Grten spielen\nKinder.", 1, 5],
+    ["a letter doubled", "Im Gaarten spielen\nKinder.", 1, 5],
+    ["two letters swapped", "Im Gatren spielen\nKinder.", 1, 2],
+    ["a word cut short", "Im Gar spielen\nKinder.", 1, 3],
+    ["a space left out", "ImGarten spielen\nKinder.", 1, 1],
+    ["a second space", "Im  Garten spielen\nKinder.", 1, 1],
+    ["a line end typed as a space", "Im Garten spielen Kinder.", 1, 1],
+    ["a line end left out", "Im Garten spielenKinder.", 1, 1],
+    ["a whole word left out", "Im spielen\nKinder.", 1, 7],
+    ["a word typed twice", "Im Im Garten spielen\nKinder.", 1, 3],
+  ])("%s", (_fall, getippt, fehler, ohneSchonfrist) => {
+    const lauf = new Lauf(TEXT);
+    for (const z of getippt) lauf.tippe(z, 0);
+    expect(lauf.position).toBe(25);
+    expect([fehlerZaehlen(lauf.anschlaege, 4), fehlerZaehlen(lauf.anschlaege, 0)]).toEqual([fehler, ohneSchonfrist]);
+  });
+
+  it("scores a long copy with one letter left out as one error, keystrokes as struck", () => {
+    const text = "Wir gehen im Garten spazieren und sehen dort viele bunte Blumen. ".repeat(5);
+    const lauf = new Lauf(text);
+    for (const z of text.replace("im Garten", "im Grten")) lauf.tippe(z, 0);
+    const b = bewerten(lauf.anschlaege, 60000, regeln({ mindestAnschlaege: 0 }));
+    const sauber = bewerten(abschrift(text), 60000, regeln({ mindestAnschlaege: 0 }));
+    expect(b.fehler).toBe(1);
+    expect(b.anschlaege).toBe(sauber.anschlaege - 1);
+    expect(b.zeichen).toBe(text.length - 1);
   });
 });
 

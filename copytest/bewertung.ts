@@ -1,6 +1,6 @@
 // Scoring of a copy: keystrokes, errors with a grace window, the error percentage and the grade.
 
-import { tasteFuer, type Anschlag } from "../core/index.js";
+import { istTrenner, tasteFuer, type Anschlag } from "../core/index.js";
 import { ABSCHRIFT_DAUER_MS, NORM_SKALA, vorgabeRegeln, type AbschriftRegeln, type Notenstufe } from "./regeln.js";
 
 /** Why a copy failed: no grade row reached, or a grade reached with too few keystrokes. */
@@ -10,7 +10,7 @@ export type Grund = "fehlergrenze" | "mindestleistung";
 export interface Bewertung {
   /** Counted keystrokes of the scored records. */
   anschlaege: number;
-  /** Number of scored records (characters). */
+  /** Number of scored records that were struck (characters). */
   zeichen: number;
   /** Counted errors. */
   fehler: number;
@@ -48,12 +48,33 @@ export function ohneLetzte(anschlaege: readonly Anschlag[], n: number): Anschlag
 /**
  * Counts errors: inside a word an error opens a window of `schonfrist` keystrokes without further
  * errors; a space or newline closes the window, and a miss where one was expected always counts.
+ * A slip stays in its word: a stretch of skipped characters counts once (the rest of a word cut
+ * short, a word or a space left out), and not at all while the window is open unless it holds a
+ * space; it takes none of the window's keystrokes. Keys too many waiting in front of a space or
+ * a word belong to the word and follow its rule; a second space counts unless a window is open.
  */
 export function fehlerZaehlen(anschlaege: readonly Anschlag[], schonfrist = 4): number {
   let fehler = 0;
   let fenster = 0;
-  for (const a of anschlaege) {
-    if (a.erwartet === " " || a.erwartet === "\n") {
+  let vorigerAusgelassen = false;
+  let i = 0;
+  while (i < anschlaege.length) {
+    const a = anschlaege[i] as Anschlag;
+    i += 1;
+    const ausgelassen = a.ausgelassen === true;
+    if (ausgelassen && schonfrist > 0 && vorigerAusgelassen) continue;
+    vorigerAusgelassen = ausgelassen;
+    if (ausgelassen) {
+      let mitTrenner = istTrenner(a.erwartet);
+      for (let j = i; j < anschlaege.length && anschlaege[j]?.ausgelassen === true; j++) {
+        if (istTrenner(anschlaege[j]?.erwartet)) mitTrenner = true;
+      }
+      if (mitTrenner || fenster === 0 || schonfrist === 0) fehler += 1;
+      fenster = mitTrenner ? 0 : fenster > 0 ? fenster : schonfrist;
+    } else if (a.zuviel === true && istTrenner(a.zeichen)) {
+      if (fenster === 0) fehler += 1;
+      fenster = 0;
+    } else if (a.zuviel !== true && istTrenner(a.erwartet)) {
       fenster = 0;
       if (!a.richtig) fehler += 1;
     } else if (a.richtig) {
@@ -88,8 +109,15 @@ export function bewerten(
   // The last records are exempt from errors only; their keystrokes still count below.
   const fehler = fehlerZaehlen(ohneLetzte(gewertet, regeln.letzteAnschlaegeFrei), regeln.fehlerSchonfrist);
   let summe = 0;
-  // The cost comes from the expected character: a wrong small letter for a capital still cost the shift.
-  for (const a of gewertet) summe += anschlaegeFuer(a.erwartet, regeln.umschaltZaehlt);
+  let zeichen = 0;
+  for (const a of gewertet) {
+    // A skipped character was never struck. The cost of a struck one comes from the expected
+    // character (a wrong small letter for a capital still cost the shift); a key too many has
+    // no expected character and costs what was struck.
+    if (a.ausgelassen === true) continue;
+    summe += anschlaegeFuer(a.zuviel === true ? a.zeichen : a.erwartet, regeln.umschaltZaehlt);
+    zeichen += 1;
+  }
   const fehlerprozent = summe > 0 ? (fehler * 100) / summe : 0;
   const minuten = dauerMs / 60000;
   const note = noteFuer(fehlerprozent, regeln.skala);
@@ -97,7 +125,7 @@ export function bewerten(
     note == null ? "fehlergrenze" : summe < regeln.mindestAnschlaege ? "mindestleistung" : null;
   return {
     anschlaege: summe,
-    zeichen: gewertet.length,
+    zeichen,
     fehler,
     fehlerprozent,
     anschlaegeJeMinute: minuten > 0 ? summe / minuten : 0,

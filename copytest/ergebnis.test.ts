@@ -123,4 +123,11 @@ describe("abschriftErgebnis", () => {
     ]);
     expect(e.werte[0]?.wert).toBe("700");
   });
+
+  it("shows no speed for a copy aborted within two seconds", () => {
+    const kurz = abschriftErgebnis(bewerten(richtig(2), 10, regeln), regeln, 10);
+    expect(kurz.werte[1]).toEqual({ wert: "–", name: "Anschläge/min" });
+    const lang = abschriftErgebnis(bewerten(richtig(100), 60000, regeln), regeln, 60000);
+    expect(lang.werte[1]?.wert).toBe("100");
+  });
 });

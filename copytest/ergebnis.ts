@@ -1,6 +1,6 @@
 // The texts in which a copy's score is shown: number formats and the result of a finished copy.
 
-import { ganzzahlText, minutenText } from "../core/index.js";
+import { minutenText, tempoText } from "../core/index.js";
 import { erlaubteFehlerprozent, type Bewertung } from "./bewertung.js";
 import type { AbschriftRegeln, Notenstufe } from "./regeln.js";
 
@@ -54,7 +54,8 @@ export function abschriftErgebnis(
 ): AbschriftErgebnis {
   const werte: ErgebnisWert[] = [
     { wert: String(bewertung.anschlaege), name: "Anschläge" },
-    { wert: ganzzahlText(bewertung.anschlaegeJeMinute), name: "Anschläge/min" },
+    // A copy aborted within its first two seconds has no speed worth showing.
+    { wert: tempoText(bewertung.anschlaegeJeMinute, abgebrochenNachMs ?? regeln.dauerMinuten * 60000), name: "Anschläge/min" },
     { wert: String(bewertung.fehler), name: "Fehler" },
     { wert: fehlerprozentText(bewertung.fehlerprozent), name: "Fehlerprozent" },
   ];

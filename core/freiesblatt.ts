@@ -50,6 +50,16 @@ export class FreiesBlatt {
     this._zuletzt = null;
   }
 
+  /**
+   * Leaves out a pause of `ms` milliseconds (a dialog was open): the sheet's duration and the
+   * interval before the next keystroke run as if the pause had not happened.
+   */
+  verschieben(ms: number): void {
+    if (!(ms > 0)) return;
+    if (this._begonnen != null) this._begonnen += ms;
+    if (this._zuletzt != null) this._zuletzt += ms;
+  }
+
   /** The sheet's text and counts as of `jetzt`. */
   stand(jetzt: number = Date.now()): BlattStand {
     return {

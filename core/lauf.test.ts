@@ -1,5 +1,25 @@
 import { describe, expect, it } from "vitest";
-import { FreiesBlatt, Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "./index.js";
+import { FreiesBlatt, Lauf, ganzzahlText, messwerte, minutenText, prozentText, tempoText } from "./index.js";
+
+// Types `tasten` into the run, "⌫" taking one keystroke back.
+function tippen(lauf: Lauf, tasten: string): Lauf {
+  for (const z of tasten) {
+    if (z === "⌫") lauf.rueck();
+    else lauf.tippe(z, 0);
+  }
+  return lauf;
+}
+
+// The marks of the positions typed so far: "." right, "x" wrong or with keys too many in front, "-" skipped.
+function marken(lauf: Lauf): string {
+  let s = "";
+  for (let i = 0; i < lauf.position; i++) {
+    s += lauf.stelle(i)?.ausgelassen === true ? "-" : lauf.falschBei(i) ? "x" : ".";
+  }
+  return s;
+}
+
+const TEXT = "Im Garten spielen\nKinder.";
 
 describe("Lauf", () => {
   it("moves on past an error and keeps the error place after taking it back", () => {
@@ -49,6 +69,84 @@ describe("Lauf", () => {
     expect(lauf.richtige).toBe(2);
   });
 
+  // Each slip stays in its word: the run stands where the child meant to be.
+  it.each([
+    ["nothing wrong", "Im Garten ", 10, 0, "Im Garten ".length, ".........."],
+    ["a letter left out", "Im Grten ", 10, 5, 9, "....xxxx-."],
+    ["a letter doubled", "Im Gaarten ", 10, 5, 11, ".....xxxxx"],
+    ["two letters swapped", "Im Gatren ", 10, 2, 10, ".....xx..."],
+    ["a word cut short", "Im Gar s", 11, 3, 8, "......---.."],
+    ["a whole word left out", "Im spielen ", 18, 8, 11, "...-------.......x"],
+    ["a word typed twice", "Im Im ", 3, 3, 6, "..."],
+    ["another word in its place", "Im im ", 10, 6, 6, "...xx----."],
+    ["a second space", "Im  Garten ", 10, 1, 11, "...x......"],
+    ["a space left out", "ImGarten ", 10, 1, 9, "..-......."],
+    ["a line end left out", "Im Garten spielenKinder.", 25, 1, 24, ".................-......."],
+    ["a line end skipped", "Im Garten spielen Kinder.", 25, 1, 25, ".................x......."],
+    ["Enter inside a word", "Im Gar\nspielen", 17, 4, 14, "......---x......."],
+  ])("%s", (_fall, tasten, position, fehler, getippt, markiert) => {
+    const lauf = tippen(new Lauf(TEXT), tasten);
+    expect({ position: lauf.position, fehler: lauf.fehler, getippt: lauf.getippt, marken: marken(lauf) }).toEqual({
+      position,
+      fehler,
+      getippt,
+      marken: markiert,
+    });
+  });
+
+  it("takes back across a jump exactly what was typed", () => {
+    const lauf = tippen(new Lauf(TEXT), "Im Ga ");
+    expect(lauf.position).toBe(10);
+    expect(lauf.naechstes).toBe("s");
+    tippen(lauf, "⌫");
+    expect({ position: lauf.position, fehler: lauf.fehler, records: lauf.anschlaege.length }).toEqual({
+      position: 5,
+      fehler: 0,
+      records: 5,
+    });
+    // Keys too many go back one by one, and the run never moved for them.
+    tippen(lauf, "rten");
+    tippen(lauf, "nn");
+    expect(lauf.position).toBe(9);
+    expect(lauf.falschBei(9)).toBe(true);
+    tippen(lauf, "⌫");
+    expect(lauf.falschBei(9)).toBe(true);
+    tippen(lauf, "⌫");
+    expect(lauf.falschBei(9)).toBe(false);
+    expect(lauf.fehler).toBe(0);
+    tippen(lauf, " spielen\nKinder.");
+    expect(lauf.fertig).toBe(true);
+    expect(lauf.fehler).toBe(0);
+  });
+
+  it("takes back a word put in its place exactly as it was typed", () => {
+    const ausgelassen = tippen(new Lauf(TEXT), "Im spielen ");
+    expect(ausgelassen.naechstes).toBe("K");
+    tippen(ausgelassen, "⌫");
+    expect({ position: ausgelassen.position, fehler: ausgelassen.fehler, marken: marken(ausgelassen) }).toEqual({
+      position: 9,
+      fehler: 7,
+      marken: "...xxxxxx",
+    });
+    tippen(ausgelassen, "⌫⌫⌫⌫⌫⌫⌫Garten spielen\nKinder.");
+    expect([ausgelassen.fertig, ausgelassen.fehler]).toEqual([true, 0]);
+
+    const doppelt = tippen(new Lauf(TEXT), "Im Im ");
+    expect(doppelt.falschBei(3)).toBe(true);
+    tippen(doppelt, "⌫");
+    expect({ position: doppelt.position, marken: marken(doppelt) }).toEqual({ position: 5, marken: "...xx" });
+    // The space comes again: the word typed twice waits in front of its place once more.
+    tippen(doppelt, " Garten ");
+    expect({ position: doppelt.position, fehler: doppelt.fehler }).toEqual({ position: 10, fehler: 3 });
+  });
+
+  it("judges a space in the last word like any key, since no word follows to jump to", () => {
+    const lauf = tippen(new Lauf("ab cd"), "ab c ");
+    expect(lauf.position).toBe(5);
+    expect(lauf.fertig).toBe(true);
+    expect(lauf.fehler).toBe(1);
+  });
+
   it("is finished from the start over the empty text", () => {
     const lauf = new Lauf("");
     expect(lauf.naechstes).toBeNull();
@@ -89,6 +187,23 @@ describe("FreiesBlatt", () => {
     expect(blatt.leer).toBe(false);
   });
 
+  it("leaves a pause out of its duration and out of the next interval", () => {
+    const blatt = new FreiesBlatt();
+    blatt.verschieben(500);
+    blatt.tippe("a", 1000);
+    blatt.verschieben(4000);
+    expect(blatt.tippe("b", 5300)).toBe(300);
+    expect(blatt.stand(5300).dauerMs).toBe(300);
+    const lauf = new Lauf("abc");
+    lauf.tippe("a", 1000);
+    lauf.verschieben(4000);
+    expect(lauf.dauerMs(5300)).toBe(300);
+    lauf.tippe("b", 5300);
+    lauf.tippe("c", 5400);
+    lauf.verschieben(1000);
+    expect(lauf.dauerMs(9999)).toBe(400);
+  });
+
   it("reports no duration before the first keystroke", () => {
     expect(new FreiesBlatt().stand(12345).dauerMs).toBe(0);
   });
@@ -113,6 +228,14 @@ describe("number texts", () => {
     [2.5, "3"], [0.4, "0"], [-0.4, "0"], [1234567, "1234567"], [99.5, "100"], [1234567890123, "1234567890123"],
   ])("ganzzahlText rounds %d halves up", (wert, text) => {
     expect(ganzzahlText(wert)).toBe(text);
+  });
+
+  it.each([
+    [12000, 10, "–"],
+    [100, 1999, "–"],
+    [90.4, 2000, "90"],
+  ])("tempoText of %d after %i ms is %s", (apm, ms, text) => {
+    expect(tempoText(apm, ms)).toBe(text);
   });
 
   it.each([

@@ -44,6 +44,17 @@ export function ganzzahlText(wert: number): string {
   return String(halbAufrunden(wert) || 0);
 }
 
+/** A stretch of typing shorter than this has no speed worth showing. */
+export const TEMPO_AB_MS = 2000;
+
+/**
+ * A speed as a whole number, or "–" while the stretch has lasted less than two seconds: two
+ * keys 10 ms apart would otherwise read as 12000 keystrokes a minute.
+ */
+export function tempoText(apm: number, dauerMs: number): string {
+  return dauerMs < TEMPO_AB_MS ? "–" : ganzzahlText(apm);
+}
+
 /** A share as a percentage with one decimal and a decimal comma: 0.97 gives "97,0 %". */
 export function prozentText(anteil: number): string {
   const zehntel = halbAufrunden(anteil * 1000);

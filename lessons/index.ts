@@ -10,4 +10,5 @@ export { ANTEIL_NEUE_WOERTER, grossbuchstabenText, uebungstext, zahlenText } fro
 export { ANTEIL_WOERTER, HOECHSTENS_SCHWACHSTELLEN, schwachstellen, schwachstellenText } from "./schwachstellen.js";
 export { satzWaehlen } from "./satzwahl.js";
 export { type Lektionsstand, Fortschritt, bestwertZaehlt } from "./fortschritt.js";
+export { type GeschaffteLektion, geschaffteLektionen } from "./bericht.js";
 export { MINDEST_ANSCHLAEGE } from "./durchgang.js";

@@ -56,6 +56,23 @@ describe("Kinderliste JSON", () => {
     expect(liste.kinder.map((k) => [k.id, k.name])).toEqual([["k3x9q0ab7m", "Lea"]]);
   });
 
+  it("leaves out entries whose id can name no storage, and writes them back unchanged after the others", () => {
+    const text =
+      '{"kinder":[{"id":"../../x","name":"X"},{"id":"a1","name":"Lea"},{"id":"A b","name":"Y","farbe":1},{"id":"","name":"Z"}]}';
+    const liste = Kinderliste.ausJson(text);
+    expect(liste.kinder.map((k) => k.id)).toEqual(["a1"]);
+    liste.anlegen("Ida", festeId);
+    expect(JSON.parse(liste.alsJson())).toEqual({
+      kinder: [
+        { id: "a1", name: "Lea" },
+        { id: "abcdefghij", name: "Ida" },
+        { id: "../../x", name: "X" },
+        { id: "A b", name: "Y", farbe: 1 },
+        { id: "", name: "Z" },
+      ],
+    });
+  });
+
   it("writes compact JSON, id and name first, and keeps unknown members", () => {
     const text = '{"kinder":[{"farbe":"rot","name":"Lea","id":"a","extra":{"x":[1,2]}},{"id":"b","name":"<b>Tom</b>"}]}';
     const liste = Kinderliste.ausJson(text);

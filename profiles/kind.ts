@@ -26,14 +26,29 @@ export class Kind {
   }
 }
 
+// An id names the child's store file: only letters and digits keep that name a plain file
+// name inside the data folder.
+const BRAUCHBARE_ID = /^[a-z0-9]+$/;
+
+/** Whether an id can name a child's storage (letters a-z and digits only). */
+export function idBrauchbar(id: string): boolean {
+  return BRAUCHBARE_ID.test(id);
+}
+
 /** The list of profiles in creation order. */
 export class Kinderliste {
   /** The profiles; new ones are appended. */
   readonly kinder: Kind[];
+  /**
+   * Stored profiles whose id can name no storage (a damaged or foreign list): left out of
+   * the list, so the others start normally, and written back unchanged after them.
+   */
+  readonly beiseite: readonly Record<string, unknown>[];
 
-  /** A list holding these profiles. */
-  constructor(kinder: Kind[] = []) {
+  /** A list holding these profiles, and stored entries kept aside. */
+  constructor(kinder: Kind[] = [], beiseite: readonly Record<string, unknown>[] = []) {
     this.kinder = kinder;
+    this.beiseite = beiseite;
   }
 
   /** Creates a child with a fresh id and the trimmed name cut to 20 units; a blank name fails. */
@@ -57,9 +72,14 @@ export class Kinderliste {
     }
   }
 
-  /** Compact JSON: {"kinder":[{"id":…,"name":…},…]}. */
+  /** Compact JSON: {"kinder":[{"id":…,"name":…},…]}, the entries kept aside last. */
   alsJson(): string {
-    return JSON.stringify({ kinder: this.kinder.map((kind) => kind.alsObjekt()) });
+    return JSON.stringify({ kinder: [...this.kinder.map((kind) => kind.alsObjekt()), ...this.beiseite] });
+  }
+
+  /** Puts a profile back at a place of the list, as after a removal that has to be undone. */
+  einfuegen(kind: Kind, stelle: number): void {
+    this.kinder.splice(Math.max(0, Math.min(stelle, this.kinder.length)), 0, kind);
   }
 
   /** Reads a stored list; unreadable text gives an empty list, malformed entries are dropped. */
@@ -74,12 +94,14 @@ export class Kinderliste {
     const eintraege = (daten as { kinder?: unknown } | null)?.kinder;
     if (!Array.isArray(eintraege)) return new Kinderliste();
     const kinder: Kind[] = [];
+    const beiseite: Record<string, unknown>[] = [];
     for (const eintrag of eintraege as unknown[]) {
       if (typeof eintrag !== "object" || eintrag === null) continue;
       const { id, name, ...weitere } = eintrag as Record<string, unknown>;
       if (typeof id !== "string" || typeof name !== "string") continue;
-      kinder.push(new Kind(id, name, weitere));
+      if (idBrauchbar(id)) kinder.push(new Kind(id, name, weitere));
+      else beiseite.push(eintrag as Record<string, unknown>);
     }
-    return new Kinderliste(kinder);
+    return new Kinderliste(kinder, beiseite);
   }
 }

@@ -18,8 +18,40 @@ export interface Auswahl {
 /** The picture every card shows until the child's own stage has been read. */
 const ERSTES_BILD = "/mumpel/stufe-0.webp";
 
-/** Shows the chooser for the list and completes once a child is picked or created. */
-export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise<Auswahl> {
+/** The chooser's line when the list with a new child could not be saved. */
+export const LISTE_NICHT_GESPEICHERT =
+  "Das hat nicht geklappt: Klackerlo kann die Liste der Kinder gerade nicht speichern. " +
+  "Vielleicht ist der Speicher voll. Bitte einen Erwachsenen um Hilfe und versuch es dann noch einmal.";
+
+/** The chooser's line when a child could not be deleted; nothing of the child is gone. */
+export function nichtGeloescht(name: string): string {
+  return name + " wurde nicht gelöscht: Klackerlo kann gerade nicht speichern. Es ist noch alles da.";
+}
+
+// Shows a line under the chooser's form, or hides it for null.
+function hinweisSetzen(text: string | null): void {
+  const hinweis = element("kinderwahl-hinweis");
+  hinweis.textContent = text ?? "";
+  hinweis.hidden = text == null;
+}
+
+/**
+ * Shows the chooser with only a line that says what went wrong, when not even the list of
+ * children can be read: a window with a sentence instead of an empty one.
+ */
+export function kinderwahlFehlerZeigen(text: string): void {
+  element("kinderwahl-titel").textContent = "Hallo!";
+  element("kinderwahl-liste").hidden = true;
+  element("kinderwahl-neu").hidden = true;
+  hinweisSetzen(text);
+  element("kinderwahl").hidden = false;
+}
+
+/**
+ * Shows the chooser for the list and completes once a child is picked or created; `hinweis`
+ * is a line shown from the start, such as why the last choice could not be opened.
+ */
+export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste, hinweis: string | null = null): Promise<Auswahl> {
   const abschnitt = element("kinderwahl");
   const titel = element("kinderwahl-titel");
   const karten = element("kinderwahl-liste");
@@ -34,6 +66,7 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
   if (los != null) los.textContent = ersteNutzung ? "Los geht's" : "Kind hinzufügen";
   karten.replaceChildren();
   karten.hidden = ersteNutzung;
+  hinweisSetzen(hinweis);
 
   return new Promise((fertig) => {
     // One chooser per page life: its cards stop listening once it has answered.
@@ -53,21 +86,37 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
       fertig(auswahl);
     };
 
+    // The list is written first and the child's data cleared after it: a list that cannot be
+    // written leaves everything as it was. When clearing fails, the child goes back into the
+    // list; either way the card stays and the chooser says so.
     const loeschen = async (kind: Kind, karte: HTMLElement): Promise<void> => {
       if (beschaeftigt || ende.signal.aborted) return;
       beschaeftigt = true;
       try {
-      if (!(await loeschenBestaetigen(kind))) return;
-      await ablage.kindLoeschen(kind.id);
-      liste.entfernen(kind.id);
-      await ablage.kinderSchreiben(liste.alsJson());
-      if (lesen(sitzung(), AKTIVES_KIND) === kind.id) entfernen(sitzung(), AKTIVES_KIND);
-      karte.remove();
-      if (liste.kinder.length === 0) await seiteNeuLaden();
-      } catch {
-      // The backend failed; the card stays and nothing is shown.
+        if (!(await loeschenBestaetigen(kind))) return;
+        hinweisSetzen(null);
+        const stelle = liste.kinder.indexOf(kind);
+        liste.entfernen(kind.id);
+        try {
+          await ablage.kinderSchreiben(liste.alsJson());
+        } catch {
+          liste.einfuegen(kind, stelle);
+          hinweisSetzen(nichtGeloescht(kind.name));
+          return;
+        }
+        try {
+          await ablage.kindLoeschen(kind.id);
+        } catch {
+          liste.einfuegen(kind, stelle);
+          await ablage.kinderSchreiben(liste.alsJson()).catch(() => undefined);
+          hinweisSetzen(nichtGeloescht(kind.name));
+          return;
+        }
+        if (lesen(sitzung(), AKTIVES_KIND) === kind.id) entfernen(sitzung(), AKTIVES_KIND);
+        karte.remove();
+        if (liste.kinder.length === 0) await seiteNeuLaden();
       } finally {
-      beschaeftigt = false;
+        beschaeftigt = false;
       }
     };
 
@@ -98,6 +147,7 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
         return;
       }
       beschaeftigt = true;
+      hinweisSetzen(null);
       const kind = liste.anlegen(name);
       ablage.kinderSchreiben(liste.alsJson()).then(
         () => abschliessen({ kind, neu: true }),
@@ -106,6 +156,8 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste): Promise
           // try would store it twice.
           liste.entfernen(kind.id);
           beschaeftigt = false;
+          hinweisSetzen(LISTE_NICHT_GESPEICHERT);
+          feld.focus();
         },
       );
     });

@@ -6,11 +6,11 @@ import { BrowserAblage } from "../storage/browserablage.dom.js";
 import { dateiAblageOeffnen } from "../storage/dateiablage.dom.js";
 import { imHost } from "../storage/host.js";
 import { Kinderliste, type Kind } from "./kind.js";
-import { kinderWaehlen } from "./kinderwahl.dom.js";
+import { kinderWaehlen, kinderwahlFehlerZeigen } from "./kinderwahl.dom.js";
 import { seiteNeuLaden, verlassenVorbereiten } from "../storage/verlassen.dom.js";
 import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "../storage/schluessel.js";
 import { sitzung } from "../storage/sitzung.dom.js";
-import { aktiverSpeicherSetzen, entfernen, lesen, schreiben } from "../storage/speicher.js";
+import { aktiverSpeicherSetzen, entfernen, lesen, schreiben, type Speicher } from "../storage/speicher.js";
 
 declare global {
   /** Called by the host before it closes the window; resolves once pending changes are saved. */
@@ -42,10 +42,31 @@ export function seiteStarten(optionen: StartOptionen): Promise<void> {
   return starten(optionen);
 }
 
+/** The chooser's line when the list of children cannot be read at all. */
+export const LISTE_NICHT_LESBAR =
+  "Klackerlo kann die Liste der Kinder gerade nicht lesen. Schließe Klackerlo und starte es noch einmal.";
+
+/** The chooser's line when the chosen child's data cannot be opened. */
+export function startAbgelehnt(name: string): string {
+  return "Die Sachen von " + name + " lassen sich gerade nicht öffnen. Wähle ein Kind oder leg ein neues an.";
+}
+
+// The backend and the list, or null after the chooser said that they cannot be read.
+async function listeLesen(): Promise<{ ablage: KinderAblage; liste: Kinderliste } | null> {
+  try {
+    const ablage = await ablageWaehlen();
+    return { ablage, liste: Kinderliste.ausJson(await ablage.kinderLesen()) };
+  } catch {
+    kinderwahlFehlerZeigen(LISTE_NICHT_LESBAR);
+    return null;
+  }
+}
+
 /** The normal start: the session's child, the only child, or the chooser's answer. */
 export async function starten(optionen: StartOptionen): Promise<void> {
-  const ablage = await ablageWaehlen();
-  const liste = Kinderliste.ausJson(await ablage.kinderLesen());
+  const gelesen = await listeLesen();
+  if (gelesen == null) return;
+  const { ablage, liste } = gelesen;
 
   const sitzungsId = lesen(sitzung(), AKTIVES_KIND);
   let kind: Kind | undefined = sitzungsId == null ? undefined : liste.finden(sitzungsId);
@@ -56,7 +77,16 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   if (kind == null) ({ kind, neu } = await kinderWaehlen(ablage, liste));
   optionen.bildschirmVorladen?.();
 
-  const speicher = await ablage.kindOeffnen(kind.id);
+  // A child whose data cannot be opened never leaves the window empty: the chooser comes
+  // back and says so.
+  let speicher: Speicher | undefined;
+  while (speicher == null) {
+    try {
+      speicher = await ablage.kindOeffnen(kind.id);
+    } catch {
+      ({ kind, neu } = await kinderWaehlen(ablage, liste, startAbgelehnt(kind.name)));
+    }
+  }
   // Data from before profiles goes only to the very first child, created right now.
   if (neu && liste.kinder.length === 1 && altdatenVorhanden()) await altdatenSichernUndUebernehmen(speicher);
   aktiverSpeicherSetzen(speicher);
@@ -83,9 +113,9 @@ export async function starten(optionen: StartOptionen): Promise<void> {
 
 /** The start after a switch request: always the chooser, then a reload into the chosen child. */
 export async function neuWaehlen(): Promise<void> {
-  const ablage = await ablageWaehlen();
-  const liste = Kinderliste.ausJson(await ablage.kinderLesen());
-  const { kind } = await kinderWaehlen(ablage, liste);
+  const gelesen = await listeLesen();
+  if (gelesen == null) return;
+  const { kind } = await kinderWaehlen(gelesen.ablage, gelesen.liste);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);
   await seiteNeuLaden();
 }

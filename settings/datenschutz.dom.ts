@@ -126,8 +126,8 @@ function nichtTut(): HTMLElement {
   );
 }
 
-// Where the stored data can be looked at: the program has no view of its own for them yet, so
-// the statement points to the place where they really are.
+// Where the stored data can be looked at whole: the practice report shows an overview, and the
+// statement points to the place where every stored value really is.
 function ansehenOrt(imHost: boolean): string {
   return imHost
     ? "im Datenordner " + DATENORDNER + ", als Textdateien, die sich mit jedem Texteditor öffnen lassen"
@@ -143,8 +143,10 @@ function kinder(imHost: boolean): HTMLElement {
     ),
     absatz(
       "Hier in den Einstellungen können Eltern und Lehrkräfte alles einstellen, die Ziele der Lektionen ändern " +
-        "und die Zahlen eines Kindes löschen. Eine Übersicht über die gespeicherten Zahlen zeigt Klackerlo noch " +
-        "nicht an; ansehen können Sie alles, was gespeichert ist, " +
+        "und die Zahlen eines Kindes löschen. Eine Übersicht über die gespeicherten Zahlen zeigt der " +
+        "„Übungsbericht“ unter „Einstellungen → Für Eltern und Lehrkräfte“ (an welchen Tagen wie lange geübt " +
+        "wurde, die geschafften Lektionen, die Abschriften und die schwächsten Zeichen); ansehen können Sie " +
+        "alles, was gespeichert ist, " +
         ansehenOrt(imHost) +
         ".",
     ),

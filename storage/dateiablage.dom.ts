@@ -4,14 +4,17 @@ import type { StoreClient } from "./ablage.js";
 import { DateiAblage, type DateiUmgebung } from "./dateiablage.js";
 import { seitenUmgebung } from "./umgebung.dom.js";
 
-/** The event the window receives once when the child's numbers keep failing to be saved. */
+/** The event the window receives when the child's numbers keep failing to be saved. */
 export const SPEICHERFEHLER_EREIGNIS = "klackerlo-speicherfehler";
+/** The event the window receives when saving works again after SPEICHERFEHLER_EREIGNIS. */
+export const SPEICHERN_WIEDER_EREIGNIS = "klackerlo-speichern-wieder";
 
-/** The page's environment for the file backend; lasting save failures become SPEICHERFEHLER_EREIGNIS. */
+/** The page's environment for the file backend, its lasting failures and recoveries as events. */
 export function dateiUmgebung(): DateiUmgebung {
   return {
     ...seitenUmgebung(),
     beiDauerfehler: () => void window.dispatchEvent(new Event(SPEICHERFEHLER_EREIGNIS)),
+    beiErholung: () => void window.dispatchEvent(new Event(SPEICHERN_WIEDER_EREIGNIS)),
   };
 }
 

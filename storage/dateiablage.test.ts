@@ -10,6 +10,8 @@ class FakeDienst implements StoreClient {
   readonly dateien = new Map<string, string>();
   readonly protokoll: string[] = [];
   scheitert: (befehl: string) => boolean = () => false;
+  /** While set, every command waits for it before it is answered. */
+  sperre: Promise<void> | null = null;
 
   datei(name: string, inhalt: Record<string, unknown>): void {
     this.dateien.set(name, JSON.stringify(inhalt, null, 2));
@@ -32,6 +34,7 @@ class FakeDienst implements StoreClient {
     const befehl = async <T>(text: string, tun: () => T): Promise<T> => {
       await Promise.resolve();
       this.protokoll.push(text);
+      if (this.sperre != null) await this.sperre;
       if (this.scheitert(text)) throw new Error("kaputt: " + text);
       return tun();
     };
@@ -46,7 +49,7 @@ class FakeDienst implements StoreClient {
   }
 }
 
-function umgebung(): DateiUmgebung & { verlassen: () => void; beiDauerfehler?: () => void } {
+function umgebung(): DateiUmgebung & { verlassen: () => void; beiDauerfehler?: () => void; beiErholung?: () => void } {
   const rueckrufe: Array<() => void> = [];
   return {
     wecker: { stellen: (ms, f) => setTimeout(f, ms), abstellen: (h) => clearTimeout(h as ReturnType<typeof setTimeout>) },
@@ -67,10 +70,11 @@ beforeEach(() => void vi.useFakeTimers());
 afterEach(() => void vi.useRealTimers());
 
 describe("DateiKindSpeicher write-back", () => {
-  it("writes a burst once, 250 ms after its last change, one command per key and one save", async () => {
+  it("sends each change at once and saves the file once, 250 ms after the last change", async () => {
     const { dienst, kind } = await oeffnen();
     kind.setItem("a", "1");
     await vi.advanceTimersByTimeAsync(25);
+    expect(dienst.protokoll).toEqual(["set a=1"]);
     kind.setItem("b", "1");
     await vi.advanceTimersByTimeAsync(25);
     kind.setItem("a", "2");
@@ -79,13 +83,30 @@ describe("DateiKindSpeicher write-back", () => {
     await vi.advanceTimersByTimeAsync(25);
     kind.setItem("b", "2");
     await vi.advanceTimersByTimeAsync(249);
-    expect(dienst.protokoll).toEqual([]);
+    expect(dienst.protokoll).toEqual(["set a=1", "set b=1", "set a=2", "set c=1", "set b=2"]);
+    expect(dienst.gespeichert("kind-k1.json")).toBeUndefined();
     await vi.advanceTimersByTimeAsync(1);
-    expect(dienst.protokoll).toEqual(["set a=2", "set b=2", "set c=1", "save kind-k1.json"]);
+    expect(dienst.protokoll.slice(5)).toEqual(["save kind-k1.json"]);
     expect(dienst.gespeichert("kind-k1.json")).toEqual({ a: "2", b: "2", c: "1" });
   });
 
-  it("deletes a key that was set and removed within one burst", async () => {
+  it("sends every change before earlier commands are answered, in the order they were made", async () => {
+    const { dienst, kind } = await oeffnen();
+    let freigeben = () => undefined as void;
+    dienst.sperre = new Promise<void>((r) => (freigeben = r));
+    kind.setItem("a", "1");
+    kind.setItem("a", "2");
+    kind.removeItem("b");
+    kind.setItem("b", "3");
+    await vi.advanceTimersByTimeAsync(0);
+    expect(dienst.protokoll).toEqual(["set a=1", "set a=2", "set b=3"]);
+    freigeben();
+    await vi.advanceTimersByTimeAsync(250);
+    expect(dienst.protokoll.slice(3)).toEqual(["save kind-k1.json"]);
+    expect(dienst.gespeichert("kind-k1.json")).toEqual({ a: "2", b: "3" });
+  });
+
+  it("a key set and removed within one burst never reaches the file", async () => {
     const dienst = new FakeDienst();
     dienst.datei("kind-k1.json", { alt: "x" });
     const { kind } = await oeffnen(dienst);
@@ -93,11 +114,11 @@ describe("DateiKindSpeicher write-back", () => {
     kind.removeItem("neu");
     kind.removeItem("alt");
     await vi.advanceTimersByTimeAsync(250);
-    expect(dienst.protokoll).toEqual(["delete neu", "delete alt", "save kind-k1.json"]);
+    expect(dienst.protokoll).toEqual(["set neu=1", "delete neu", "delete alt", "save kind-k1.json"]);
     expect(dienst.gespeichert("kind-k1.json")).toEqual({});
   });
 
-  it("writes at once when the page is left, and sends nothing when nothing changed", async () => {
+  it("saves at once when the page is left, and sends nothing when nothing changed", async () => {
     const { dienst, seite, kind } = await oeffnen();
     kind.setItem("modus", "lektion");
     seite.verlassen();
@@ -106,9 +127,10 @@ describe("DateiKindSpeicher write-back", () => {
     seite.verlassen();
     await vi.advanceTimersByTimeAsync(1000);
     expect(dienst.protokoll).toHaveLength(2);
+    expect(kind.ausstehend).toBe(false);
   });
 
-  it("lets an unchanged write wait for the next write-back without starting the timer", async () => {
+  it("lets an unchanged write wait for the next change without starting the timer", async () => {
     const dienst = new FakeDienst();
     dienst.datei("kind-k1.json", { a: "1" });
     const { kind } = await oeffnen(dienst);
@@ -120,37 +142,46 @@ describe("DateiKindSpeicher write-back", () => {
     expect(dienst.protokoll).toEqual(["set a=1", "set b=2", "save kind-k1.json"]);
   });
 
-  it("keeps the keys of a failed write-back and sends them with the next one", async () => {
+  it("keeps the keys of a failed command and sends them with the next change", async () => {
     const { dienst, kind } = await oeffnen();
     dienst.scheitert = (befehl) => befehl === "set b=1";
     kind.setItem("a", "1");
     kind.setItem("b", "1");
     kind.setItem("c", "1");
+    await vi.advanceTimersByTimeAsync(0);
+    expect(dienst.protokoll).toEqual(["set a=1", "set b=1", "set c=1"]);
+    expect([...kind.geaendert]).toEqual(["b"]);
+    expect(kind.ausstehend).toBe(true);
+    // The write-back finds the failed command and saves nothing yet.
     await vi.advanceTimersByTimeAsync(250);
-    expect(dienst.protokoll).toEqual(["set a=1", "set b=1"]);
-    expect([...kind.geaendert]).toEqual(["a", "b", "c"]);
+    expect(dienst.protokoll.slice(3)).toEqual(["set b=1"]);
 
     dienst.scheitert = () => false;
     dienst.protokoll.length = 0;
     kind.setItem("d", "1");
     await vi.advanceTimersByTimeAsync(250);
-    expect(dienst.protokoll).toEqual(["set a=1", "set b=1", "set c=1", "set d=1", "save kind-k1.json"]);
+    expect(dienst.protokoll).toEqual(["set b=1", "set d=1", "save kind-k1.json"]);
     expect(dienst.gespeichert("kind-k1.json")).toEqual({ a: "1", b: "1", c: "1", d: "1" });
   });
 
-  it("keeps the keys when the save fails", async () => {
+  it("keeps the changes pending when the save fails, and saves them with the next write-back", async () => {
     const { dienst, kind } = await oeffnen();
     dienst.scheitert = (befehl) => befehl.startsWith("save");
     kind.setItem("a", "1");
     await kind.wegschreiben();
-    expect([...kind.geaendert]).toEqual(["a"]);
+    expect(kind.ausstehend).toBe(true);
+    dienst.scheitert = () => false;
+    await kind.wegschreiben();
+    expect(kind.ausstehend).toBe(false);
+    expect(dienst.gespeichert("kind-k1.json")).toEqual({ a: "1" });
   });
 
-  it("tells the page once when write-backs keep failing, not after one failure alone", async () => {
+  it("tells the page once when write-backs keep failing, and again when saving works", async () => {
     const dienst = new FakeDienst();
     const seite = umgebung();
     const meldungen: string[] = [];
     seite.beiDauerfehler = () => void meldungen.push("gemeldet");
+    seite.beiErholung = () => void meldungen.push("wieder gut");
     const kind = await (await DateiAblage.oeffnen(dienst, seite)).kindOeffnen("k1");
     const schreiben = async (wert: string, scheitern: boolean) => {
       dienst.scheitert = (befehl) => scheitern && befehl.startsWith("save");
@@ -164,25 +195,33 @@ describe("DateiKindSpeicher write-back", () => {
     await schreiben("4", true);
     expect(meldungen).toEqual(["gemeldet"]);
     await schreiben("5", true);
+    expect(meldungen).toEqual(["gemeldet"]);
     await schreiben("6", false);
+    expect(meldungen).toEqual(["gemeldet", "wieder gut"]);
     await schreiben("7", true);
     await schreiben("8", true);
-    expect(meldungen).toEqual(["gemeldet"]);
+    expect(meldungen).toEqual(["gemeldet", "wieder gut", "gemeldet"]);
     // The program goes on from memory.
     expect(kind.getItem("a")).toBe("8");
   });
 
-  it("waiting for the write-back also waits for one already in flight", async () => {
+  it("waiting for the write-back also waits for commands already on the way", async () => {
     const { dienst, kind } = await oeffnen();
     kind.setItem("a", "1");
-    kind.setItem("b", "1");
-    await vi.advanceTimersByTimeAsync(250 - 1);
-    vi.advanceTimersByTime(1);
-    // The timer's write-back has taken its batch but has not been answered yet.
-    expect(kind.geaendert.size).toBe(0);
+    await vi.advanceTimersByTimeAsync(0);
+    let freigeben = () => undefined as void;
+    dienst.sperre = new Promise<void>((r) => (freigeben = r));
+    // The timer's save and the command of a later change are on the way, unanswered.
+    await vi.advanceTimersByTimeAsync(250);
     kind.setItem("c", "1");
-    await wegschreibenAbwarten(kind);
-    expect(dienst.protokoll).toEqual(["set a=1", "set b=1", "save kind-k1.json", "set c=1", "save kind-k1.json"]);
+    let fertig = false;
+    const warten = wegschreibenAbwarten(kind).then(() => (fertig = true));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(fertig).toBe(false);
+    freigeben();
+    await warten;
+    expect(dienst.protokoll).toEqual(["set a=1", "save kind-k1.json", "set c=1", "save kind-k1.json"]);
+    expect(dienst.gespeichert("kind-k1.json")).toEqual({ a: "1", c: "1" });
   });
 });
 

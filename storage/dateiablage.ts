@@ -1,5 +1,6 @@
 // The backend inside the host: the profile list and each child's data in store files, the
-// child's data mirrored in memory and written back in batches.
+// child's data mirrored in memory, every change sent to the host at once, the file written
+// in batches.
 import type { KinderAblage, Store, StoreClient } from "./ablage.js";
 import { storeOptionen } from "./ablage.js";
 import { KINDER } from "./schluessel.js";
@@ -30,6 +31,8 @@ export interface DateiUmgebung {
    * read-only folder), so the page can tell the parent; the program goes on from memory.
    */
   beiDauerfehler?: () => void;
+  /** Called when the child's saves work again after they were told to keep failing. */
+  beiErholung?: () => void;
 }
 
 /** Failed write-backs in a row after which the saves count as failing for good. */
@@ -53,40 +56,59 @@ export function kindDateiname(id: string): string {
   return `kind-${id}.json`;
 }
 
-/** A child's storage inside the host: an in-memory mirror of its store file, written back in batches. */
+/**
+ * A child's storage inside the host: an in-memory mirror of its store file. Every change is
+ * sent to the host at once, so whatever the child did is in the host's memory, which the
+ * host saves on every way out (a closed window, a hang-up, Ctrl+C, logging out); only the
+ * writing of the file waits for a pause of WARTEZEIT_MS.
+ */
 export class DateiKindSpeicher implements Speicher, Wegschreibend {
   /** The child's store, opened without automatic saving. */
   readonly store: Store;
   /** The child's data, always current. */
   readonly zwischen: ZwischenSpeicher;
-  /** Keys changed since the last write-back took its batch, in insertion order. */
+  /** Keys whose value still has to go to the host (a failed command's, an unchanged write's). */
   readonly geaendert = new Set<string>();
   private readonly wecker: Wecker;
   private timer: { handle: unknown } | null = null;
-  // The write-back in flight; the next one sends only after it, so commands reach the store
-  // one at a time and waiting for the latest write-back waits for all before it.
+  // The commands on the way to the host; each answers whether it was carried out.
+  private readonly unterwegs = new Set<Promise<boolean>>();
+  // The host's memory holds changes its file does not have yet.
+  private ungespeichert = false;
+  // The write-back in flight; the next one saves only after it, so waiting for the latest
+  // write-back waits for all before it.
   private laufend: Promise<void> = Promise.resolve();
   private fehlschlaege = 0;
   private gemeldet = false;
   private readonly beiDauerfehler: () => void;
+  private readonly beiErholung: () => void;
 
   /**
    * A mirror over the given store holding the given text values; `beiDauerfehler` is called
-   * once when FEHLSCHLAEGE_BIS_MELDUNG write-backs in a row have failed.
+   * once when FEHLSCHLAEGE_BIS_MELDUNG write-backs in a row have failed, `beiErholung` at
+   * the first write-back that succeeds after that.
    */
-  constructor(store: Store, daten: Iterable<[string, string]>, wecker: Wecker, beiDauerfehler: () => void = () => undefined) {
+  constructor(
+    store: Store,
+    daten: Iterable<[string, string]>,
+    wecker: Wecker,
+    beiDauerfehler: () => void = () => undefined,
+    beiErholung: () => void = () => undefined,
+  ) {
     this.store = store;
     this.wecker = wecker;
     this.beiDauerfehler = beiDauerfehler;
+    this.beiErholung = beiErholung;
     this.zwischen = new ZwischenSpeicher(daten, () => {
+      this.senden();
       this.timerAbstellen();
       this.timer = { handle: this.wecker.stellen(WARTEZEIT_MS, () => void this.wegschreiben()) };
     });
   }
 
-  /** True while changed keys wait for a write-back. */
+  /** True while changes wait to be sent or saved, also after a write-back that failed. */
   get ausstehend(): boolean {
-    return this.geaendert.size > 0;
+    return this.geaendert.size > 0 || this.unterwegs.size > 0 || this.ungespeichert;
   }
 
   /** The child's value under the key, from memory. */
@@ -94,13 +116,13 @@ export class DateiKindSpeicher implements Speicher, Wegschreibend {
     return this.zwischen.getItem(schluessel);
   }
 
-  /** Sets the value in memory and marks the key for the next write-back. */
+  /** Sets the value in memory and sends it to the host. */
   setItem(schluessel: string, wert: string): void {
     this.geaendert.add(schluessel);
     this.zwischen.setItem(schluessel, wert);
   }
 
-  /** Removes the key in memory and marks it for the next write-back. */
+  /** Removes the key in memory and from the host's memory. */
   removeItem(schluessel: string): void {
     this.geaendert.add(schluessel);
     this.zwischen.removeItem(schluessel);
@@ -112,38 +134,60 @@ export class DateiKindSpeicher implements Speicher, Wegschreibend {
   }
 
   /**
-   * Writes the changed keys to the store, one awaited command per key, then saves once.
+   * Sends what is not sent yet, waits for every command on the way and saves the file once.
    * Resolves when this write-back and every one before it has finished; never rejects.
    */
   wegschreiben(): Promise<void> {
     this.timerAbstellen();
-    // The batch is taken before anything is awaited, so an overlapping write-back sends only
-    // what changed after this one.
-    const stapel = [...this.geaendert];
-    this.geaendert.clear();
-    const fertig = this.laufend.then(() => this.senden(stapel));
+    const fertig = this.laufend.then(() => this.sichern());
     this.laufend = fertig;
     return fertig;
   }
 
-  private async senden(stapel: string[]): Promise<void> {
-    if (stapel.length === 0) return;
-    try {
-      for (const schluessel of stapel) {
-        const wert = this.zwischen.getItem(schluessel);
-        if (wert == null) await this.store.delete(schluessel);
-        else await this.store.set(schluessel, wert);
-      }
-      await this.store.save();
-      this.fehlschlaege = 0;
-    } catch {
+  private async sichern(): Promise<void> {
+    this.senden();
+    const ergebnisse = await Promise.all([...this.unterwegs]);
+    if (ergebnisse.includes(false)) {
       this.fehlgeschlagen();
-      // Nothing the child did may be lost because one command failed: the whole batch goes
-      // back into the set, ahead of what changed meanwhile, and is sent with the next change
-      // or the next time the page is left.
-      const spaeter = [...this.geaendert];
-      this.geaendert.clear();
-      for (const schluessel of [...stapel, ...spaeter]) this.geaendert.add(schluessel);
+      return;
+    }
+    if (!this.ungespeichert) return;
+    this.ungespeichert = false;
+    try {
+      await this.store.save();
+    } catch {
+      // The host keeps the changes in memory and saves them at the next try or at its end.
+      this.ungespeichert = true;
+      this.fehlgeschlagen();
+      return;
+    }
+    this.fehlschlaege = 0;
+    if (this.gemeldet) {
+      this.gemeldet = false;
+      this.beiErholung();
+    }
+  }
+
+  // Sends every waiting key with its value now, within the change's own task, without
+  // waiting for the answers to earlier commands: the host carries out memory commands in
+  // the order they arrive, and a page that dies right after a change has handed it over.
+  // A failed command puts its key back, to go again with the next change or write-back.
+  private senden(): void {
+    for (const schluessel of [...this.geaendert]) {
+      this.geaendert.delete(schluessel);
+      const wert = this.zwischen.getItem(schluessel);
+      const befehl = (wert == null ? this.store.delete(schluessel) : this.store.set(schluessel, wert)).then(
+        () => {
+          this.ungespeichert = true;
+          return true;
+        },
+        () => {
+          this.geaendert.add(schluessel);
+          return false;
+        },
+      );
+      this.unterwegs.add(befehl);
+      void befehl.then(() => this.unterwegs.delete(befehl));
     }
   }
 
@@ -194,7 +238,7 @@ export class DateiAblage implements KinderAblage {
     await this.listenStore.save();
   }
 
-  /** Opens the child's file, mirrors its text values and writes changes back in batches. */
+  /** Opens the child's file, mirrors its text values, sends changes at once and saves in batches. */
   async kindOeffnen(id: string): Promise<DateiKindSpeicher> {
     const store = await this.kindStore(id);
     const daten: Array<[string, string]> = [];
@@ -202,7 +246,13 @@ export class DateiAblage implements KinderAblage {
       // Values of any other JSON type are not the program's; they stay in the file untouched.
       if (typeof wert === "string") daten.push([schluessel, wert]);
     }
-    const speicher = new DateiKindSpeicher(store, daten, this.umgebung.wecker, this.umgebung.beiDauerfehler);
+    const speicher = new DateiKindSpeicher(
+      store,
+      daten,
+      this.umgebung.wecker,
+      this.umgebung.beiDauerfehler,
+      this.umgebung.beiErholung,
+    );
     this.umgebung.beimVerlassen(() => void speicher.wegschreiben());
     return speicher;
   }

@@ -20,6 +20,8 @@ export const LEKTION = "klackerlo:lektion:v1";
 export const MODUS = "klackerlo:modus:v1";
 /** Key of the id of the chosen copy text. */
 export const ABSCHRIFTTEXT = "klackerlo:abschrifttext:v1";
+/** Key of the practice over time (`Verlauf`) in the child's storage. */
+export const VERLAUF = "klackerlo:verlauf:v1";
 /** Key of the profile list (`Kinderliste`) in the profile-list store. */
 export const KINDER = "klackerlo:kinder:v1";
 /** Session key: id of the child of this session. */
@@ -39,6 +41,7 @@ export const KIND_SCHLUESSEL = [
   LEKTION,
   MODUS,
   ABSCHRIFTTEXT,
+  VERLAUF,
 ] as const;
 
 /**

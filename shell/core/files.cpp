@@ -74,12 +74,20 @@ std::string parentOf(const std::string& path) {
 ReadOutcome readWhole(const std::string& path, std::size_t max_bytes) {
   ReadOutcome outcome;
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  // O_NOFOLLOW: a link in the folder must not lead the program to read (and later set
+  // aside) a file somewhere else.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
   if (fd.get() < 0) {
     // ENOTDIR: something that is no folder stands where the file's folder would be, so
     // the file does not exist.
     if (errno == ENOENT || errno == ENOTDIR)
       return outcome;
+    struct stat link {};
+    if (errno == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      outcome.kind = ReadOutcome::Kind::NotRegular;
+      outcome.error = "cannot read " + path + ": it is a symbolic link";
+      return outcome;
+    }
     outcome.kind = ReadOutcome::Kind::Failed;
     outcome.error = errnoText("cannot open", path, errno);
     return outcome;
@@ -127,11 +135,7 @@ ReadOutcome readWhole(const std::string& path, std::size_t max_bytes) {
   return outcome;
 }
 
-Result<int> removeStaleTemporaries(const std::string& path) {
-  const std::string dir = parentOf(path);
-  const auto slash = path.find_last_of('/');
-  const std::string prefix =
-      (slash == std::string::npos ? path : path.substr(slash + 1)) + kTempInfix;
+Result<int> removeStaleTemporaries(const std::string& dir) {
   DIR* raw = ::opendir(dir.c_str());
   if (raw == nullptr) {
     if (errno == ENOENT || errno == ENOTDIR)
@@ -143,20 +147,24 @@ Result<int> removeStaleTemporaries(const std::string& path) {
   errno = 0;
   while (const dirent* entry = ::readdir(listing.get())) {
     std::string_view name = entry->d_name;
-    if (name.substr(0, prefix.size()) != prefix)
-      continue;
     // The name holds the writing process's id: "<file>.tmp-<pid>-<n>".
-    std::string_view rest = name.substr(prefix.size());
+    const auto infix = name.rfind(kTempInfix);
+    if (infix == std::string_view::npos || infix == 0)
+      continue;
+    std::string_view rest = name.substr(infix + std::string_view(kTempInfix).size());
     const auto dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos ||
-        rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos) {
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string_view::npos ||
+        rest.find('-', dash + 1) != std::string_view::npos) {
       continue;
     }
     const long pid = std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
     if (pid <= 0 || pid == ::getpid())
       continue;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+      errno = 0;
       continue;
+    }
     const std::string stale = dir + "/" + std::string(name);
     if (::unlink(stale.c_str()) != 0 && errno != ENOENT)
       return fail(errnoText("cannot remove", stale, errno));
@@ -168,7 +176,63 @@ Result<int> removeStaleTemporaries(const std::string& path) {
   return removed;
 }
 
-Status makeDirectories(const std::string& dir) {
+namespace {
+
+// Takes group and other bits off a regular file, never following a link.
+Status narrowToOwner(const std::string& path) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
+  if (fd.get() < 0) {
+    // Links, vanished files and files this user may not open are left as they are.
+    if (errno == ELOOP || errno == ENOENT || errno == EACCES || errno == ENXIO)
+      return Ok{};
+    return fail(errnoText("cannot open", path, errno));
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0)
+    return fail(errnoText("cannot read", path, errno));
+  if (!S_ISREG(st.st_mode) || (st.st_mode & 077) == 0 || st.st_uid != ::geteuid())
+    return Ok{};
+  if (::fchmod(fd.get(), st.st_mode & 0700) != 0)
+    return fail(errnoText("cannot set the permissions of", path, errno));
+  return Ok{};
+}
+
+}  // namespace
+
+Status prepareDataFolder(const std::string& dir) {
+  Status made = makeDirectories(dir, 0700);
+  if (!made)
+    return made;
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0)
+    return fail(errnoText("cannot read", dir, errno));
+  if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), st.st_mode & 0700) != 0)
+    return fail(errnoText("cannot set the permissions of", dir, errno));
+
+  DIR* raw = ::opendir(dir.c_str());
+  if (raw == nullptr)
+    return fail(errnoText("cannot list", dir, errno));
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(raw, ::closedir);
+  errno = 0;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) {
+      errno = 0;
+      continue;
+    }
+    Status narrowed = narrowToOwner(dir + "/" + entry->d_name);
+    if (!narrowed)
+      return narrowed;
+    errno = 0;
+  }
+  if (errno != 0)
+    return fail(errnoText("cannot list", dir, errno));
+  auto removed = removeStaleTemporaries(dir);
+  if (!removed)
+    return removed.error();
+  return Ok{};
+}
+
+Status makeDirectories(const std::string& dir, mode_t mode) {
   if (dir.empty())
     return Ok{};
   struct stat st {};
@@ -183,7 +247,7 @@ Status makeDirectories(const std::string& dir) {
     if (!made)
       return made;
   }
-  if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+  if (::mkdir(dir.c_str(), mode) != 0 && errno != EEXIST) {
     return fail(errnoText("cannot create folder", dir, errno));
   }
   return Ok{};
@@ -192,7 +256,7 @@ Status makeDirectories(const std::string& dir) {
 Status replaceAtomically(const std::string& path, std::string_view bytes,
                          const std::function<void()>& before_commit) {
   const std::string dir = parentOf(path);
-  Status made = makeDirectories(dir);
+  Status made = makeDirectories(dir, 0700);
   if (!made)
     return made;
 
@@ -202,7 +266,7 @@ Status replaceAtomically(const std::string& path, std::string_view bytes,
   int raw = -1;
   for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
     temp = path + kTempInfix + std::to_string(::getpid()) + "-" + std::to_string(++temp_counter);
-    raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (raw < 0 && errno != EEXIST)
       return fail(errnoText("cannot write", path, errno));
   }
@@ -215,10 +279,9 @@ Status replaceAtomically(const std::string& path, std::string_view bytes,
     return fail(errnoText(what, path, err));
   };
 
-  // A file that already exists keeps its permission bits, but never setuid, setgid or
-  // sticky bits. stat follows a symbolic link, so a linked file keeps its real permissions.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd.get(), old.st_mode & 0777) != 0)
+  // A child's numbers are for their own account only, whatever the umask lets through and
+  // whatever bits an older file had.
+  if (::fchmod(fd.get(), 0600) != 0)
     return abandon("cannot set the permissions of", errno);
 
   if (!writeAll(fd.get(), bytes))
@@ -252,8 +315,12 @@ Result<std::string> keepCopy(const std::string& path, std::size_t max_bytes) {
     }
     // A hard link keeps the bytes without reading them, so even a file the program may
     // not read is kept; where the file system has no links, the bytes are copied.
-    if (::link(path.c_str(), target.c_str()) == 0)
+    if (::link(path.c_str(), target.c_str()) == 0) {
+      Status narrowed = narrowToOwner(target);
+      if (!narrowed)
+        return narrowed.error();
       return target;
+    }
     if (errno == EEXIST)
       continue;
     if (errno == ENOENT)

@@ -1,5 +1,6 @@
-// The only translation unit that includes the JSON library: the store's file form and the
-// bridge's message form. Everything else passes JSON around as text.
+// The only translation unit that includes the JSON library: the bridge's message form and
+// the shape check of JSON texts. Everything else passes JSON around as text; the store file
+// has a reader and writer of its own (file_form.cpp).
 #include <nlohmann/json.hpp>
 
 #include "file_form.hpp"
@@ -14,14 +15,6 @@ using nlohmann::json;
 // Invalid UTF-8 cannot come out of the reader, but dumping never throws either way.
 std::string dumpCompact(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string dumpPretty(const json& value) {
-  return value.dump(2, ' ', false, json::error_handler_t::replace);
-}
-
-std::string typeText(const json& value) {
-  return value.type_name();
 }
 
 // Counts the nesting while the parser reads, and stops it as soon as the limit is passed,
@@ -79,41 +72,6 @@ JsonShape jsonShape(std::string_view text, int max_depth) {
   if (counter.tooDeep())
     return JsonShape::TooDeep;
   return parsed ? JsonShape::Fine : JsonShape::Invalid;
-}
-
-Result<ValueMap> parseStoreFile(std::string_view text) {
-  switch (jsonShape(text, kMaxValueDepth + 1)) {
-    case JsonShape::Invalid:
-      return fail("the file is not valid JSON");
-    case JsonShape::TooDeep:
-      return fail("the file's values nest deeper than " + std::to_string(kMaxValueDepth) +
-                  " levels");
-    case JsonShape::Fine:
-      break;
-  }
-  json parsed = json::parse(text.begin(), text.end(), nullptr, false);
-  if (parsed.is_discarded())
-    return fail("the file is not valid JSON");
-  if (!parsed.is_object())
-    return fail("the file holds a JSON " + typeText(parsed) + ", not an object");
-  ValueMap members;
-  for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-    members.emplace(it.key(), dumpCompact(it.value()));
-  }
-  return members;
-}
-
-std::string formatStoreFile(const ValueMap& members) {
-  json object = json::object();
-  for (const auto& [key, value] : members) {
-    json parsed = json::parse(value, nullptr, false);
-    object[key] = parsed.is_discarded() ? json() : std::move(parsed);
-  }
-  return dumpPretty(object);
-}
-
-std::size_t memberFileBytes(const std::string& key, const std::string& value) {
-  return formatStoreFile({{key, value}}).size() - storeFileBytes(1, 0);
 }
 
 namespace wire {
@@ -210,22 +168,28 @@ std::string encodeBool(bool value) {
   return value ? "true" : "false";
 }
 
+// Stored values are compact JSON texts from a reader (the file's or the library's), so they
+// go into answers as they are: a value the library could not hold, such as a number beyond
+// the range of a double, reaches the page unchanged.
 std::string encodeLookup(const std::optional<std::string>& value) {
-  json answer = json::object();
-  answer["exists"] = value.has_value();
-  answer["value"] = value ? json::parse(*value, nullptr, false) : json();
-  if (answer["value"].is_discarded())
-    answer["value"] = json();
-  return dumpCompact(answer);
+  if (!value)
+    return R"({"exists":false,"value":null})";
+  return R"({"exists":true,"value":)" + *value + "}";
 }
 
 std::string encodeEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
-  json list = json::array();
+  std::string list = "[";
   for (const auto& [key, value] : entries) {
-    json parsed = json::parse(value, nullptr, false);
-    list.push_back(json::array({key, parsed.is_discarded() ? json() : std::move(parsed)}));
+    if (list.size() > 1)
+      list += ',';
+    list += '[';
+    list += quoteKey(key);
+    list += ',';
+    list += value;
+    list += ']';
   }
-  return dumpCompact(list);
+  list += ']';
+  return list;
 }
 
 Result<std::string> normalise(std::string_view text) {

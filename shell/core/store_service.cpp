@@ -15,10 +15,16 @@ Status checkStoreName(std::string_view name) {
     if (c == '\0')
       return fail("a store name must not contain NUL");
   }
+  if (name == kLockFileName)
+    return fail("the name of the data folder's lock is no store");
   return Ok{};
 }
 
 StoreService::StoreService(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+
+Status StoreService::prepareFolder() {
+  return files::prepareDataFolder(data_dir_);
+}
 
 namespace {
 
@@ -85,10 +91,6 @@ Result<std::uint64_t> StoreService::load(std::string_view name, const ValueMap& 
 }
 
 void StoreService::open(Store& store, const ValueMap& defaults) {
-  // Saves of an earlier run that was killed may have left their temporary files; they are
-  // never read, so they only take room. A failure to remove them changes nothing else.
-  (void)files::removeStaleTemporaries(store.path);
-
   files::ReadOutcome read = files::readWhole(store.path, kMaxStoreFileBytes);
   std::lock_guard lock(store.data_mutex);
   for (const auto& [key, value] : defaults)
@@ -104,6 +106,7 @@ void StoreService::open(Store& store, const ValueMap& defaults) {
           const std::size_t bytes = memberFileBytes(key, value);
           store.put(key, std::move(value), bytes);
         }
+        store.on_disk = true;
       } else if (read.bytes.find_first_not_of(" \t\r\n") != std::string::npos) {
         // An empty file holds nothing worth keeping.
         store.file_state = FileState::Damaged;
@@ -215,6 +218,9 @@ Status StoreService::saveStore(Store& store) {
       return fail("the file " + store.path + " could not be read (" + store.unreadable_error +
                   "), so it is not replaced in this run");
     }
+    // A file that already holds what memory holds is left untouched.
+    if (state == FileState::Fine && store.on_disk && store.changes == store.saved_changes)
+      return Ok{};
     text = formatStoreFile(store.memory);
     changes = store.changes;
   }
@@ -236,6 +242,7 @@ Status StoreService::saveStore(Store& store) {
     return written;
   std::lock_guard lock(store.data_mutex);
   store.saved_changes = changes;
+  store.on_disk = true;
   return Ok{};
 }
 

@@ -21,8 +21,11 @@
 
 namespace klackerlo {
 
-/// Checks that a store name is a plain file name: not empty, not "." or "..", and without
-/// "/", "\" or NUL. Answers the reason when it is not.
+/// The file in the data folder whose lock says which program uses the folder.
+inline constexpr std::string_view kLockFileName = "klackerlo.sperre";
+
+/// Checks that a store name is a plain file name: not empty, not "." or "..", without
+/// "/", "\" or NUL, and not the folder's lock. Answers the reason when it is not.
 Status checkStoreName(std::string_view name);
 
 /// The open stores of the host process, by resolved path; handles start at 1.
@@ -35,6 +38,10 @@ class StoreService {
 
   /// The folder the stores live in.
   const std::string& dataDir() const { return data_dir_; }
+
+  /// Gets the folder ready at start (files::prepareDataFolder): for the owner only, and
+  /// without the temporary files of saves whose process died.
+  Status prepareFolder();
 
   /// Opens the store for a file name, or answers the handle of the store already open
   /// for that path (its file is not read again and the defaults are ignored).
@@ -51,8 +58,9 @@ class StoreService {
   Status clear(std::uint64_t handle);
   /// All members in memory.
   Result<std::vector<std::pair<std::string, std::string>>> entries(std::uint64_t handle);
-  /// Writes the store's file now. Refused for a store whose file could not be read at
-  /// opening, so that file is never replaced in this run.
+  /// Writes the store's file now, unless the file already holds what memory holds. Refused
+  /// for a store whose file could not be read at opening, so that file is never replaced
+  /// in this run.
   Status save(std::uint64_t handle);
 
   /// A store that could not be saved at exit.
@@ -99,6 +107,8 @@ class StoreService {
     // Counts the changes of memory; saved_changes is the count the file was last written at.
     std::uint64_t changes = 0;
     std::uint64_t saved_changes = 0;
+    // The file exists and holds what memory held at saved_changes.
+    bool on_disk = false;
 
     std::size_t fileBytes() const { return storeFileBytes(memory.size(), member_bytes_sum); }
     // Puts a member in memory with its file-form size; answers whether memory changed.

@@ -4,10 +4,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
+#include "already_open.hpp"
 #include "asset_server.hpp"
 #include "embedded_blob.hpp"
 #include "engine.hpp"
+#include "files.hpp"
+#include "folder_lock.hpp"
 #include "single_instance.hpp"
 
 namespace klackerlo {
@@ -80,6 +84,28 @@ void commandDone(GObject*, GAsyncResult* result, gpointer) {
     settle(*command->reply, command->answer);
     command->reply.reset();
   }
+}
+
+// Takes the data folder for this program: creates it for the owner only, takes its lock,
+// and only then narrows what is there and removes what killed saves left. Answers false
+// when another program holds the lock. A folder that cannot be locked at all (read-only,
+// no locks on its file system) is used without, as before there was a lock.
+bool holdDataFolder(const std::string& data_dir, std::optional<FolderLock>& lock) {
+  if (Status made = files::makeDirectories(data_dir, 0700); !made) {
+    std::fprintf(stderr, "klackerlo: %s\n", made.error().message.c_str());
+    return true;
+  }
+  auto taken = FolderLock::take(data_dir + "/" + std::string(kLockFileName));
+  if (!taken) {
+    std::fprintf(stderr, "klackerlo: %s\n", taken.error().message.c_str());
+    return true;
+  }
+  if (taken->state() == FolderLock::State::Taken)
+    return false;
+  lock.emplace(std::move(taken).value());
+  if (Status prepared = files::prepareDataFolder(data_dir); !prepared)
+    std::fprintf(stderr, "klackerlo: %s\n", prepared.error().message.c_str());
+  return true;
 }
 
 }  // namespace
@@ -295,7 +321,9 @@ gboolean Application::onSignal(gpointer data) {
   return G_SOURCE_CONTINUE;
 }
 
-int runHost(std::function<void(Application&)> attach) {
+int runHost(std::function<void(Application&)> attach,
+            std::function<void(GtkWindow*, const std::string&)> attach_notice) {
+  std::optional<FolderLock> lock;
   auto config = assembleConfig(embeddedBlob(), Environment::fromProcess());
   if (!config) {
     std::fprintf(stderr, "klackerlo: creating the configuration failed: %s\n",
@@ -311,13 +339,23 @@ int runHost(std::function<void(Application&)> attach) {
   const std::string app_id(config->identity.application_id);
   g_set_prgname(app_id.c_str());
   g_set_application_name(std::string(config->identity.product).c_str());
-  SingleInstance instance(app_id);
-  if (instance.handOverToRunningCopy())
+  // One program per data folder: a start that finds the folder's lock taken touches none of
+  // its files, and raises the program that holds it, or says in a window of its own that
+  // Klackerlo is already open.
+  const bool folder_held = holdDataFolder(config->data_dir, lock);
+  if (!folder_held && SingleInstance::raiseRunningCopy(app_id))
     return 0;
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "klackerlo: building the application failed: cannot open the display\n");
     return 1;
   }
+  if (!folder_held) {
+    auto icon = decodeIcon(config->icon_png);
+    GObjectPtr<GdkPixbuf> pixbuf = icon ? adopt(*icon) : GObjectPtr<GdkPixbuf>();
+    return showAlreadyOpen(std::string(config->window.title), pixbuf.get(), attach_notice);
+  }
+  SingleInstance instance(app_id);
+  instance.registerAsFirst();
   // GTK sets the class from the name with a capital first letter while it starts.
   gdk_set_program_class(app_id.c_str());
   auto app = Application::create(std::move(config).value());

@@ -90,8 +90,11 @@ class Application {
 };
 
 /// Starts the host: assembles the configuration (status 101 and one line on standard
-/// error if that fails), initialises GTK, builds the application (a failure status and a
+/// error if that fails), takes the data folder (another program holding it is raised, or,
+/// where that cannot be asked, a window of its own says Klackerlo is already open, shown
+/// to attach_notice), initialises GTK, builds the application (a failure status and a
 /// message if that fails), lets attach hook into it, and runs it.
-int runHost(std::function<void(Application&)> attach = {});
+int runHost(std::function<void(Application&)> attach = {},
+            std::function<void(GtkWindow*, const std::string& text)> attach_notice = {});
 
 }  // namespace klackerlo

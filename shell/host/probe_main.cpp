@@ -11,6 +11,10 @@
 // {"id":<id>,"ok":false,"fehler":"<text>"}. After each finished load of the document the
 // probe writes {"ereignis":"geladen","uri":"<uri>"}, and {"ereignis":"aktiviert"} when a
 // later start raised the window. The end of standard input closes the window.
+//
+// A start that finds the data folder held by another program it cannot raise shows only a
+// window that says so: the probe then writes {"ereignis":"schon-offen","text":"<text>"},
+// takes no commands, and closes that window at the end of standard input.
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -132,6 +136,30 @@ gboolean onInput(GIOChannel* source, GIOCondition condition, gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// Closes the notice window at the end of standard input; the window is held until then.
+gboolean onNoticeInput(GIOChannel* source, GIOCondition condition, gpointer window) {
+  if (condition & G_IO_IN) {
+    char buffer[4096];
+    gsize got = 0;
+    if (g_io_channel_read_chars(source, buffer, sizeof buffer, &got, nullptr) != G_IO_STATUS_EOF)
+      return G_SOURCE_CONTINUE;
+  }
+  if (!gtk_widget_in_destruction(GTK_WIDGET(window)))
+    gtk_window_close(GTK_WINDOW(window));
+  return G_SOURCE_REMOVE;
+}
+
+void watchNotice(GtkWindow* window, const std::string& text) {
+  writeLine("{\"ereignis\":\"schon-offen\",\"text\":" + wire::encodeString(text) + "}");
+  GIOChannel* input = g_io_channel_unix_new(0);
+  g_io_channel_set_encoding(input, nullptr, nullptr);
+  g_io_channel_set_buffered(input, FALSE);
+  g_io_add_watch_full(input, G_PRIORITY_DEFAULT,
+                      static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), onNoticeInput,
+                      g_object_ref(window), g_object_unref);
+  g_io_channel_unref(input);
+}
+
 }  // namespace
 
 }  // namespace klackerlo
@@ -139,17 +167,19 @@ gboolean onInput(GIOChannel* source, GIOCondition condition, gpointer data) {
 int main() {
   using namespace klackerlo;
   Channel channel{nullptr, {}};
-  return runHost([&channel](Application& app) {
-    channel.app = &app;
-    app.setLoadListener([](const std::string& uri) {
-      writeLine("{\"ereignis\":\"geladen\",\"uri\":" + wire::encodeString(uri) + "}");
-    });
-    app.setActivateListener([] { writeLine("{\"ereignis\":\"aktiviert\"}"); });
-    GIOChannel* input = g_io_channel_unix_new(0);
-    g_io_channel_set_encoding(input, nullptr, nullptr);
-    g_io_channel_set_buffered(input, FALSE);
-    g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), onInput,
-                   &channel);
-    g_io_channel_unref(input);
-  });
+  return runHost(
+      [&channel](Application& app) {
+        channel.app = &app;
+        app.setLoadListener([](const std::string& uri) {
+          writeLine("{\"ereignis\":\"geladen\",\"uri\":" + wire::encodeString(uri) + "}");
+        });
+        app.setActivateListener([] { writeLine("{\"ereignis\":\"aktiviert\"}"); });
+        GIOChannel* input = g_io_channel_unix_new(0);
+        g_io_channel_set_encoding(input, nullptr, nullptr);
+        g_io_channel_set_buffered(input, FALSE);
+        g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), onInput,
+                       &channel);
+        g_io_channel_unref(input);
+      },
+      watchNotice);
 }

@@ -3,6 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "gobject_ptr.hpp"
 
@@ -165,6 +166,24 @@ void onFilterSaved(GObject* source, GAsyncResult* result, gpointer data) {
     webkit_web_view_load_uri(h.view, std::exchange(h.waiting_load, std::nullopt)->c_str());
 }
 
+// The engine's defaults with its guesses at the network switched off: a click on a link
+// would otherwise open a connection to the link's host (and look up its name) before the
+// navigation comes to the policy that refuses it, and links in the document would be looked
+// up or fetched ahead. The content filter does not see these, as they are no loads.
+WebKitSettings* quietSettings() {
+  WebKitSettings* settings = webkit_settings_new();
+  g_autoptr(WebKitFeatureList) features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    const std::string_view id = webkit_feature_get_identifier(feature);
+    if (id == "LinkPreconnect" || id == "LinkDNSPrefetch" || id == "LinkPreconnectEarlyHints" ||
+        id == "LinkPrefetch") {
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+  }
+  return settings;
+}
+
 }  // namespace
 
 struct PendingReply::State {
@@ -291,9 +310,10 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
   // policies can only be given when the view is made.
   g_autoptr(WebKitWebsitePolicies) policies =
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
+  g_autoptr(WebKitSettings) settings = quietSettings();
   GtkWidget* widget = GTK_WIDGET(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", parts->context.get(), "user-content-manager",
-      parts->content.get(), "website-policies", policies, nullptr));
+      parts->content.get(), "website-policies", policies, "settings", settings, nullptr));
   if (widget == nullptr)
     return fail("the web view could not be created");
   parts->view = GObjectPtr<WebKitWebView>(WEBKIT_WEB_VIEW(g_object_ref_sink(widget)));

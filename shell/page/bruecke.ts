@@ -7,6 +7,7 @@
   interface Offen {
     erfuellen: (wert: unknown) => void;
     verwerfen: (fehler: Error) => void;
+    frist: ReturnType<typeof setTimeout>;
   }
   interface Antwort {
     id: number;
@@ -17,6 +18,9 @@
 
   const offen = new Map<number, Offen>();
   let naechsteId = 1;
+  // A command the host leaves unanswered fails after this long like a refused one, so the
+  // commands after it (the write-back of a child's numbers) go on.
+  const ANTWORTFRIST_MS = 10000;
 
   const istAntwort = (wert: unknown): wert is Antwort =>
     typeof wert === "object" &&
@@ -37,6 +41,7 @@
     const wartend = offen.get(antwort.id);
     if (wartend === undefined) return;
     offen.delete(antwort.id);
+    clearTimeout(wartend.frist);
     if (antwort.ok) wartend.erfuellen(antwort.wert);
     else wartend.verwerfen(new Error(antwort.fehler ?? "Unbekannter Fehler des Hosts"));
   });
@@ -52,7 +57,12 @@
           verwerfen(new Error("Die Daten des Befehls sind kein JSON: " + String(fehler)));
           return;
         }
-        offen.set(id, { erfuellen, verwerfen });
+        const frist = setTimeout(() => {
+          // A late answer finds no entry any more and is dropped.
+          if (!offen.delete(id)) return;
+          verwerfen(new Error("Der Host hat nicht rechtzeitig geantwortet: " + String(befehl)));
+        }, ANTWORTFRIST_MS);
+        offen.set(id, { erfuellen, verwerfen, frist });
         window.dispatchEvent(new CustomEvent("klackerlo-anfrage", { detail: text }));
       });
     },

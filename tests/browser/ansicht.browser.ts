@@ -173,7 +173,8 @@ describe("text display", () => {
     });
     expect(marken).toEqual([
       ["z dran", "z", "z leer", "z", "z leer umbruch", "z"],
-      ["z getippt", "z falsch", "z leer falsch", "z dran", "z leer umbruch", "z"],
+      // A letter where the space belongs waits in front of it: the space stays current.
+      ["z getippt", "z falsch", "z leer dran", "z", "z leer umbruch", "z"],
       ["z getippt", "z dran", "z leer", "z", "z leer umbruch", "z"],
       // The newline is a character of its own and can be wrong.
       ["z getippt", "z getippt", "z leer getippt", "z getippt", "z leer umbruch falsch", "z getippt"],
@@ -334,7 +335,7 @@ describe("on-screen keyboard", () => {
     expect(bild.sonder).toBe(7);
   });
 
-  it("lights the next key and the shift key of the other hand, and nothing for a newline", async () => {
+  it("lights the next key and the shift key of the other hand, and Enter for a line end", async () => {
     const licht = await seite.evaluate(() => {
       const { Bildschirmtastatur } = window.Ansicht;
       const container = document.getElementById("tastatur") as HTMLElement;
@@ -359,7 +360,7 @@ describe("on-screen keyboard", () => {
       '"?"': ["?ß/kleiner Finger rechts", "+Umschalt/kleiner Finger links"],
       '"5"': ["%5/Zeigefinger links"],
       '" "': ["Leertaste/Daumen"],
-      '"\\n"': [],
+      '"\\n"': ["Enter/kleiner Finger rechts"],
       '"€"': [],
       '"a"': ["A/kleiner Finger links"],
       '"Ö"': ["Ö/kleiner Finger rechts", "+Umschalt/kleiner Finger links"],
@@ -398,9 +399,10 @@ describe("on-screen keyboard", () => {
       tastatur.tasteBlinken("F", true);
       const wiederholt = { klassen: geblinkt(), offen: offen.size };
       ablaufen();
-      tastatur.tasteBlinken("\n", true);
       tastatur.tasteBlinken("€", false);
-      return { miss, dauern, danach, wiederholt, ohneTaste: geblinkt(), offenOhneTaste: offen.size };
+      const ohneTaste = { klassen: geblinkt(), offen: offen.size };
+      tastatur.tasteBlinken("\n", true);
+      return { miss, dauern, danach, wiederholt, ohneTaste, zeilenende: geblinkt() };
     });
     expect(blinken).toEqual({
       miss: ["F:danebe"],
@@ -408,8 +410,9 @@ describe("on-screen keyboard", () => {
       danach: [],
       // A second flash of the same key starts its time again instead of ending early.
       wiederholt: { klassen: ["F:treffer"], offen: 1 },
-      ohneTaste: [],
-      offenOhneTaste: 0,
+      ohneTaste: { klassen: [], offen: 0 },
+      // A line end is typed with Enter, and Enter flashes.
+      zeilenende: ["Enter:treffer"],
     });
   });
 });

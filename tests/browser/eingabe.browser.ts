@@ -95,6 +95,10 @@ describe("hidden input", () => {
     expect(await fokus(seite)).toBe("eingabe");
     await seite.keyboard.press("Escape");
     expect(await offen(seite, "dialog-ergebnis")).toBe(true);
+    // In the result's first second Escape does not close it; afterwards it does.
+    await seite.keyboard.press("Escape");
+    expect(await offen(seite, "dialog-ergebnis")).toBe(true);
+    await seite.waitForTimeout(1100);
     await seite.keyboard.press("Escape");
     expect(await offen(seite, "dialog-ergebnis")).toBe(false);
     expect(await offen(seite, "dialog-einstellungen")).toBe(false);
@@ -375,6 +379,7 @@ const ZAHLEN = {
   fortschritt: '{"grund":{"besteApm":120,"besteGenauigkeit":0.98,"laeufe":30,"geschafft":true}}',
   wachstum: '{"abgeholt":2}',
   "rekord-apm": "120",
+  verlauf: '{"tage":{"2026-12-01":{"grund":[1,60000,100,2,100,null]}},"monate":{},"geschafft":{"grund":"2026-12-01"}}',
 };
 const BEHALTEN = {
   einstellungen: '{"groesse":1.4}',

@@ -22,6 +22,10 @@ export class NachgebildeterDienst {
   verzoegerung = 0;
   /** The next save of a file whose name matches fails once, as a full disk would. */
   speichernScheitertEinmal: RegExp | null = null;
+  /** Every save of a file whose name matches fails while this is set. */
+  speichernScheitert: RegExp | null = null;
+  /** Opening a file whose name matches fails while this is set. */
+  ladenScheitert: RegExp | null = null;
   private readonly griffe: string[] = [];
 
   /** The saved file as an object, or undefined when never saved. */
@@ -53,6 +57,7 @@ export class NachgebildeterDienst {
       if (befehl === "store.load") {
         const pfad = String(daten.path);
         this.protokoll.push(`load ${pfad}`);
+        if (this.ladenScheitert?.test(pfad) === true) return { ok: false, fehler: "cannot open " + pfad };
         if (!this.speicher.has(pfad)) {
           const text = this.dateien.get(pfad);
           this.speicher.set(pfad, new Map(Object.entries(text == null ? {} : (JSON.parse(text) as object))));
@@ -84,6 +89,7 @@ export class NachgebildeterDienst {
             this.speichernScheitertEinmal = null;
             return { ok: false, fehler: "no space left on device" };
           }
+          if (this.speichernScheitert?.test(pfad) === true) return { ok: false, fehler: "no space left on device" };
           this.dateien.set(pfad, JSON.stringify(Object.fromEntries(speicher), null, 2));
           return { ok: true, wert: null };
         default:

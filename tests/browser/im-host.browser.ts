@@ -135,7 +135,7 @@ describe("inside the host", () => {
     expect(dienst.datei(`kind-${kindId(dienst)}.json`)).toEqual(ALT);
   });
 
-  it("names no file for an id that could leave the data directory, yet lets its entry be deleted", async () => {
+  it("leaves out entries whose id could leave the data directory, opens the rest and keeps them in the list", async () => {
     const dienst = new NachgebildeterDienst();
     const kinder = [
       { id: "../../x", name: "X" },
@@ -143,23 +143,100 @@ describe("inside the host", () => {
       { id: "bbbbbbbbbb", name: "Tom" },
     ];
     dienst.dateien.set("klackerlo.json", JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder }) }));
-    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k), erwarteteFehler: /^Ungültige Kind-Id/ });
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    // Tom is the only child that can be opened, so he starts without the chooser.
+    await bildschirmFuer(seite, "Tom");
+    await wechseln(seite);
     await seite.locator("#kinderwahl").waitFor({ state: "visible" });
-    expect(await seite.locator(".kind-knopf").allTextContents()).toEqual(["X", "Y", "Tom"]);
-
-    // Such an entry has no data; deleting it only takes it out of the list.
-    await seite.getByRole("button", { name: "X löschen" }).click();
-    await seite.getByRole("button", { name: "Löschen", exact: true }).click();
-    await seite.waitForFunction(() => document.querySelectorAll(".kind-karte").length === 2);
-    const gespeichert = JSON.parse(String(dienst.datei("klackerlo.json")?.["klackerlo:kinder:v1"])) as { kinder: unknown[] };
-    expect(gespeichert.kinder).toEqual(kinder.slice(1));
-
-    await seite.locator(".kind-knopf").first().click();
-    await seite.waitForTimeout(200);
-    // The start stops without opening anything for that id.
-    expect(await seite.locator("main.buehne").isHidden()).toBe(true);
-    expect(await seite.locator("#startseite").isHidden()).toBe(true);
+    expect(await seite.locator(".kind-knopf").allTextContents()).toEqual(["Tom"]);
+    await anlegen(seite, "Ida");
+    await bildschirmFuer(seite, "Ida");
+    const gespeichert = JSON.parse(String(dienst.datei("klackerlo.json")?.["klackerlo:kinder:v1"])) as {
+      kinder: Array<{ id: string; name: string }>;
+    };
+    expect(gespeichert.kinder.map((k) => k.name)).toEqual(["Tom", "Ida", "X", "Y"]);
+    expect(gespeichert.kinder.slice(2)).toEqual(kinder.slice(0, 2));
     expect(dienst.protokoll.filter((z) => z.includes("/") || z.includes(".."))).toEqual([]);
-    expect([...dienst.speicher.keys()].sort()).toEqual(["kind-bbbbbbbbbb.json", "klackerlo.json"]);
+  });
+
+  it("says in the chooser when the list cannot be saved, and the next try works", async () => {
+    const dienst = new NachgebildeterDienst();
+    dienst.speichernScheitertEinmal = /^klackerlo\.json$/;
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    await anlegen(seite, "Lea");
+    const hinweis = seite.locator("#kinderwahl-hinweis");
+    await hinweis.waitFor({ state: "visible" });
+    expect(await hinweis.textContent()).toContain("Klackerlo kann die Liste der Kinder gerade nicht speichern.");
+    expect(await seite.locator("#kinderwahl").isVisible()).toBe(true);
+    await seite.keyboard.press("Enter");
+    await bildschirmFuer(seite, "Lea");
+    const liste = JSON.parse(String(dienst.datei("klackerlo.json")?.["klackerlo:kinder:v1"])) as { kinder: unknown[] };
+    expect(liste.kinder).toHaveLength(1);
+  });
+
+  it("keeps a child whose deletion cannot be saved, with its data, and says so", async () => {
+    const dienst = new NachgebildeterDienst();
+    const kinder = [
+      { id: "aaaaaaaaaa", name: "Lea" },
+      { id: "bbbbbbbbbb", name: "Tom" },
+    ];
+    const listenText = JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder }) });
+    dienst.dateien.set("klackerlo.json", listenText);
+    dienst.dateien.set("kind-bbbbbbbbbb.json", JSON.stringify({ "klackerlo:modus:v1": "lektion" }));
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    await seite.locator("#kinderwahl").waitFor({ state: "visible" });
+    dienst.speichernScheitert = /^klackerlo\.json$/;
+    await seite.getByRole("button", { name: "Tom löschen" }).click();
+    await seite.getByRole("button", { name: "Löschen", exact: true }).click();
+    const hinweis = seite.locator("#kinderwahl-hinweis");
+    await hinweis.waitFor({ state: "visible" });
+    expect(await hinweis.textContent()).toBe("Tom wurde nicht gelöscht: Klackerlo kann gerade nicht speichern. Es ist noch alles da.");
+    expect(await seite.locator(".kind-knopf").allTextContents()).toEqual(["Lea", "Tom"]);
+    expect(dienst.dateien.get("klackerlo.json")).toBe(listenText);
+    // The list is written before the child's data is cleared: nothing was cleared.
+    expect(dienst.protokoll.filter((z) => z.startsWith("clear"))).toEqual([]);
+    expect([...(dienst.speicher.get("kind-bbbbbbbbbb.json") ?? new Map())]).toEqual([["klackerlo:modus:v1", "lektion"]]);
+
+    // Once saving works, the same card is deleted for good.
+    dienst.speichernScheitert = null;
+    await seite.getByRole("button", { name: "Tom löschen" }).click();
+    await seite.getByRole("button", { name: "Löschen", exact: true }).click();
+    await seite.waitForFunction(() => document.querySelectorAll(".kind-karte").length === 1);
+    expect(await hinweis.isHidden()).toBe(true);
+    expect(dienst.datei("kind-bbbbbbbbbb.json")).toEqual({});
+  });
+
+  it("shows the chooser with a sentence when the child's data cannot be opened, never an empty window", async () => {
+    const dienst = new NachgebildeterDienst();
+    dienst.dateien.set(
+      "klackerlo.json",
+      JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: "aaaaaaaaaa", name: "Lea" }] }) }),
+    );
+    dienst.ladenScheitert = /^kind-aaaaaaaaaa/;
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    const hinweis = seite.locator("#kinderwahl-hinweis");
+    await hinweis.waitFor({ state: "visible" });
+    expect(await hinweis.textContent()).toBe("Die Sachen von Lea lassen sich gerade nicht öffnen. Wähle ein Kind oder leg ein neues an.");
+    expect(await seite.locator(".kind-knopf").allTextContents()).toEqual(["Lea"]);
+    await anlegen(seite, "Ida");
+    await bildschirmFuer(seite, "Ida");
+  });
+
+  it("says in the footer while the child's numbers cannot be saved, and takes it back once they can", async () => {
+    const dienst = new NachgebildeterDienst();
+    const seite = await h.oeffnen({ kontext: (k) => dienst.einbauen(k) });
+    await anlegen(seite, "Lea");
+    await bildschirmFuer(seite, "Lea");
+    const fuss = seite.locator("#fuss-satz");
+    const vorher = await fuss.textContent();
+    dienst.speichernScheitert = /^kind-/;
+    for (const modus of ["lektion", "abschrift"]) {
+      await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
+      await seite.waitForTimeout(400);
+    }
+    await expect.poll(() => fuss.textContent()).toContain("Die Zahlen können gerade nicht gespeichert werden.");
+    dienst.speichernScheitert = null;
+    await seite.locator('.rubrik[data-modus="frei"]').click();
+    await expect.poll(() => fuss.textContent()).toBe(vorher);
   });
 });

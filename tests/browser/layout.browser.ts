@@ -107,8 +107,8 @@ describe("layout by window size", () => {
     expect(zeilen, "rows of measures").toBe(width <= 560 ? 2 : 1);
   });
 
-  it("900 × 760 is the smallest window whose page does not scroll", async () => {
-    const seite = await oeffnen({ width: 900, height: 760 });
+  it("from the smallest window, 900 × 640, the page does not scroll", async () => {
+    const seite = await oeffnen({ width: 900, height: 640 });
     for (const modus of MODI) {
       await modusOeffnen(seite, modus);
       const m = await ausmasse(seite);
@@ -119,6 +119,92 @@ describe("layout by window size", () => {
 });
 
 describe("the sheet's lines", () => {
+  // The sheet's lines as the child sees them: whole lines inside both the line area and the
+  // window, lines cut at an edge, and how many whole lines the area has room for.
+  function sicht(seite: Page): Promise<{ ganz: number; angeschnitten: number; platz: number }> {
+    return seite.evaluate(() => {
+      const zeilen = document.getElementById("zeilen") as HTMLElement;
+      const r = zeilen.getBoundingClientRect();
+      const oben = Math.max(0, r.top + zeilen.clientTop);
+      const unten = Math.min(innerHeight, r.top + zeilen.clientTop + zeilen.clientHeight);
+      const hoehe = parseFloat(getComputedStyle(zeilen).lineHeight);
+      const bereich = document.createRange();
+      bereich.selectNodeContents(zeilen.querySelector(".zeile") ?? zeilen);
+      const linien: { o: number; u: number }[] = [];
+      for (const b of [...bereich.getClientRects()].sort((a, c) => a.top - c.top)) {
+        if (b.height < 2) continue;
+        const letzte = linien[linien.length - 1];
+        if (letzte != null && b.top < letzte.u - 2) letzte.u = Math.max(letzte.u, b.bottom);
+        else linien.push({ o: b.top, u: b.bottom });
+      }
+      let ganz = 0;
+      let angeschnitten = 0;
+      for (const l of linien) {
+        if (l.o + 0.5 >= oben && l.u - 0.5 <= unten) ganz++;
+        else if (l.u - 0.5 > oben && l.o + 0.5 < unten) angeschnitten++;
+      }
+      const blatt = zeilen.parentElement as HTMLElement;
+      const s = getComputedStyle(blatt);
+      const fuss = document.getElementById("blatt-fuss") as HTMLElement;
+      const raum =
+        blatt.clientHeight - parseFloat(s.paddingTop) - parseFloat(s.paddingBottom) - fuss.offsetHeight - (parseFloat(s.rowGap) || 0);
+      return { ganz, angeschnitten, platz: Math.floor(raum / hoehe + 0.01) };
+    });
+  }
+
+  // Key labels wider than their key, which would be cut at its edge.
+  function abgeschnitteneTasten(seite: Page): Promise<string[]> {
+    return seite.$$eval(".taste", (tasten) =>
+      tasten
+        .filter((t) => {
+          const bereich = document.createRange();
+          bereich.selectNodeContents(t);
+          const text = bereich.getBoundingClientRect();
+          const taste = t.getBoundingClientRect();
+          return t.checkVisibility() && (text.left < taste.left - 0.5 || text.right > taste.right + 0.5);
+        })
+        .map((t) => t.textContent ?? ""),
+    );
+  }
+
+  it.each([
+    [900, 640, 1, 3],
+    [900, 640, 2, 2],
+    [900, 760, 1, 3],
+    [900, 760, 2, 2],
+    [1024, 768, 1, 3],
+    [1024, 768, 2, 2],
+    [1280, 640, 2, 2],
+    [1280, 820, 1, 3],
+    [1280, 820, 1.4, 2],
+    [1280, 820, 2, 2],
+    [1920, 1080, 1, 3],
+    [1920, 1080, 2, 2],
+  ])("%i × %i at size factor %d: at least %i whole lines, none cut, every key label whole", async (width, height, faktor, mindestens) => {
+    const seite = await oeffnen({ width, height });
+    const faktorSetzen = (): Promise<void> =>
+      seite.evaluate((f) => document.documentElement.style.setProperty("--text-groesse", String(f)), faktor);
+    await modusOeffnen(seite, "lektion");
+    await faktorSetzen();
+    await anfangTippen(seite, 6);
+    const lektion = await sicht(seite);
+    expect(lektion.platz, "room in a lesson").toBeGreaterThanOrEqual(mindestens);
+    expect(lektion.angeschnitten, "cut lesson lines").toBe(0);
+    expect(await abgeschnitteneTasten(seite)).toEqual([]);
+    expect((await ausmasse(seite)).hoch, "page scrolls").toBeLessThanOrEqual(height);
+    await h.bildschirmfoto(seite, `zeilen-lektion-${width}x${height}-${faktor}`);
+
+    await modusOeffnen(seite, "abschrift");
+    await faktorSetzen();
+    await seite.locator("#knopf-fertig").click();
+    await anfangTippen(seite, 6);
+    const kopie = await sicht(seite);
+    expect(kopie.ganz, "whole copy lines").toBeGreaterThanOrEqual(mindestens);
+    expect(kopie.angeschnitten, "cut copy lines").toBe(0);
+    expect((await ausmasse(seite)).hoch, "page scrolls").toBeLessThanOrEqual(height);
+    await h.bildschirmfoto(seite, `zeilen-abschrift-${width}x${height}-${faktor}`);
+  });
+
   it("scroll inside the sheet for a long copy text, and typing moves no character", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 });
     await modusOeffnen(seite, "abschrift");
@@ -162,12 +248,18 @@ describe("the sheet's lines", () => {
   it("grow when the keyboard is hidden, and the finger bar spreads out", async () => {
     const seite = await oeffnen({ width: 800, height: 700 });
     await modusOeffnen(seite, "frei");
-    const vorher = await seite.locator("#zeilen").evaluate((z) => parseFloat(getComputedStyle(z).maxHeight));
+    // The heights are 40 % and 62 % of 700, each rounded down to whole lines.
+    const hoechstens = (): Promise<number> =>
+      seite.locator("#zeilen").evaluate((z) => {
+        const s = getComputedStyle(z);
+        return parseFloat(s.maxHeight) / parseFloat(s.lineHeight);
+      });
+    const vorher = await hoechstens();
     await seite.locator(".tastatur-schalter").click();
     await expect.poll(() => seite.locator(".tastatur-feld").getAttribute("class")).toContain("verborgen");
-    const nachher = await seite.locator("#zeilen").evaluate((z) => parseFloat(getComputedStyle(z).maxHeight));
-    expect(vorher).toBe(280); // 40 % of 700
-    expect(nachher).toBe(434); // 62 % of 700
+    const nachher = await hoechstens();
+    expect(vorher).toBeCloseTo(Math.floor(280 / 30.6), 2);
+    expect(nachher).toBeCloseTo(Math.floor(434 / 30.6), 2);
     expect(await seite.locator(".tastatur").isVisible()).toBe(false);
     const leiste = await kasten(seite, ".finger-leiste");
     const blatt = await kasten(seite, ".blatt");

@@ -77,7 +77,8 @@ describe("lesson series", () => {
     expect(gezeigt.werte[1]).toBe("100,0 %richtig");
     expect(laeufe(await gespeichert(seite, "fortschritt"))).toBe(3);
     expect(gesamt(await gespeichert(seite, "statistik"))).toBe(summe);
-    // The evaluation started a fresh series.
+    // The evaluation started a fresh series. A result takes no key in its first second.
+    await seite.waitForTimeout(1100);
     await seite.keyboard.press("Escape");
     await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
     expect(await seite.locator("#blatt-fuss").textContent()).toContain("Text 1 von 3");

@@ -121,7 +121,7 @@ describe("profiles in the host", () => {
     }
   });
 
-  it("creates no file for a listed id that points outside the data folder", async () => {
+  it("leaves out a listed id that points outside the data folder and creates no file for it", async () => {
     const umgebung = frischeUmgebung();
     try {
       mkdirSync(umgebung.appDaten, { recursive: true });
@@ -129,17 +129,15 @@ describe("profiles in the host", () => {
       writeFileSync(join(umgebung.appDaten, "klackerlo.json"), JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify(liste) }));
       const vorher = alleDateien(join(umgebung.daten, ".."));
       await mitProbe(umgebung, async (probe) => {
-        expect(await probe.js(`${WAHL_ABWARTEN} return [...document.querySelectorAll(".kind-knopf")].map((k) => k.textContent);`)).toEqual(["X", "Y", "Tom"]);
-        await probe.js(`document.querySelector(".kind-knopf").click(); await new Promise((f) => setTimeout(f, 300));`);
-        // The start stopped: no screen, and nothing was opened for that id.
-        expect(await probe.js(`return [document.querySelector("main.buehne").hidden, document.getElementById("startseite").hidden];`)).toEqual([true, true]);
+        // Such entries are left out: Tom, the only child left, starts without the chooser.
+        await probe.js(BILDSCHIRM_ABWARTEN);
+        expect(await probe.js(`return document.getElementById("kind-name").textContent;`)).toBe("Tom");
         expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
       });
       const neu = alleDateien(join(umgebung.daten, "..")).filter((d) => !vorher.includes(d));
       expect(neu.filter((d) => /(^|\/)(x|y)\.json$|kind-\.\./.test(d))).toEqual([]);
-      // No child file at all: the store opened for the refused id never changed, so the exit
-      // save does not write it.
-      expect(neu.filter((d) => d.startsWith(relative(join(umgebung.daten, ".."), umgebung.appDaten) + "/kind-"))).toEqual([]);
+      // The entries stay in the file.
+      expect(await mitProbe(umgebung, (probe) => wert(probe, "klackerlo.json", "klackerlo:kinder:v1"))).toBe(JSON.stringify(liste));
     } finally {
       umgebung.aufraeumen();
     }

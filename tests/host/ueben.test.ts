@@ -40,7 +40,7 @@ const ANLEGEN_UND_TEXT_UEBEN = `
 
 // Key events reach the page through the X server and GTK a little later than xdotool returns.
 const STAND = `
-  const bis = Date.now() + 5000;
+  const bis = Date.now() + 15000;
   while (document.querySelectorAll("#zeilen .z.getippt, #zeilen .z.falsch").length < ${TEXT.length - 1} && Date.now() < bis) {
     await new Promise((f) => setTimeout(f, 20));
   }

@@ -14,6 +14,8 @@ export class AbschriftBereich implements Bereich {
   private lauf = new Lauf("");
   private laeuftJetzt = false;
   private beginn: number | null = null;
+  /** A key was pressed before the start of this prepared copy, and the monster said so. */
+  private startGesagt = false;
 
   constructor(
     private readonly k: BereichKontext,
@@ -65,6 +67,7 @@ export class AbschriftBereich implements Bereich {
     const k = this.k;
     this.laeuftJetzt = false;
     this.beginn = null;
+    this.startGesagt = false;
     k.taktStoppen();
     const regeln = k.einstellungen().abschrift;
     this.lauf = new Lauf(verlaengern(this.aktuell.text, regeln.dauerMinuten));
@@ -104,7 +107,12 @@ export class AbschriftBereich implements Bereich {
 
   /** One keystroke of a running copy; the end of the text ends nothing. */
   tippen(zeichen: string): void {
-    if (!this.laeuftJetzt) return;
+    if (!this.laeuftJetzt) {
+      // A key before the start types nothing; the child hears once why.
+      if (!this.startGesagt) this.k.sprechen("Drück erst auf „Abschrift starten“.", "");
+      this.startGesagt = true;
+      return;
+    }
     if (this.lauf.tippe(zeichen, this.k.jetzt()) === "ignoriert") return;
     anschlagBuchen(this.k, this.lauf);
     this.k.werteNachAnschlag();
@@ -123,6 +131,9 @@ export class AbschriftBereich implements Bereich {
   ticken(): void {
     if (this.laeuftJetzt && this.restMs() <= 0) this.beenden(false);
   }
+
+  // The copy keeps its own clock: its time runs for the whole test, as in a competition.
+  pauseAuslassen(): void {}
 
   /** Escape aborts a running copy. */
   escape(): void {
@@ -144,7 +155,19 @@ export class AbschriftBereich implements Bereich {
     k.statistikSichern();
     k.fingerleisteZeigen();
     const regeln = k.einstellungen().abschrift;
-    const ergebnis = abschriftErgebnis(bewerten(this.lauf.anschlaege, vergangen, regeln), regeln, abgebrochen ? vergangen : null);
+    const bewertung = bewerten(this.lauf.anschlaege, vergangen, regeln);
+    const ergebnis = abschriftErgebnis(bewertung, regeln, abgebrochen ? vergangen : null);
+    // An aborted copy "counts as no copy", so the practice over time leaves it out as well.
+    if (!abgebrochen) {
+      this.k.verlaufBuchen({
+        bereich: "abschrift",
+        dauerMs: vergangen,
+        anschlaege: bewertung.anschlaege,
+        fehler: bewertung.fehler,
+        apm: bewertung.anschlaegeJeMinute,
+        note: bewertung.bestanden ? (bewertung.note?.note ?? null) : null,
+      });
+    }
     k.ergebnisZeigen(
       ergebnis.werte.map((w) => [w.wert, w.name] as const),
       ergebnis.satz,

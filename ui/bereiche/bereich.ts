@@ -1,7 +1,7 @@
 // What every practice area is to the controller, and the narrow context it works in: the
 // shared records, the views of the sheet and the keyboard, the clock and the few things only
 // the controller may do (the tick, saving, the result, the monster's line).
-import type { Statistik, Tempo } from "../../core/index.js";
+import type { Auswertung, Statistik, Tempo } from "../../core/index.js";
 import type { Fortschritt, Lektion } from "../../lessons/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { Einstellungen } from "../../settings/index.js";
@@ -31,6 +31,8 @@ export interface Bereich {
   zurueck(): void;
   /** The repeating tick, after the tiles were refreshed. */
   ticken(): void;
+  /** A dialog was open for `ms` milliseconds: that time does not count toward the run. */
+  pauseAuslassen(ms: number): void;
   /** The Escape key. */
   escape(): void;
   /** The main button under the sheet ("Fertig", or the copy's start and abort). */
@@ -56,6 +58,8 @@ export interface BereichKontext {
   sichern(schreiben: (speicher: Speicher) => void): void;
   /** Saves the error and tempo statistics of every keystroke so far. */
   statistikSichern(): void;
+  /** Books an evaluated run into the practice over time; with a lesson id, that lesson was passed now. */
+  verlaufBuchen(auswertung: Auswertung, geschafft?: string): void;
   fussSetzen(...teile: Teil[]): void;
   /** The label of the main button under the sheet; `haupt` false gives it the quiet look. */
   hauptknopfText(text: string, haupt?: boolean): void;

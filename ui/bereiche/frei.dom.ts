@@ -1,6 +1,6 @@
 // Free practice: an empty sheet whose keystrokes feed the tempo statistics only.
 import { freiRueckmeldung } from "../../companion/index.dom.js";
-import { FreiesBlatt, ganzzahlText, messwerte, minutenText } from "../../core/index.js";
+import { FreiesBlatt, messwerte, minutenText, tempoText } from "../../core/index.js";
 import type { Kachel } from "../blatt/werte.dom.js";
 import type { Bereich, BereichKontext } from "./bereich.js";
 
@@ -42,6 +42,10 @@ export class FreiBereich implements Bereich {
 
   ticken(): void {}
 
+  pauseAuslassen(ms: number): void {
+    this.blatt.verschieben(ms);
+  }
+
   escape(): void {
     this.auswerten();
   }
@@ -64,7 +68,7 @@ export class FreiBereich implements Bereich {
     const stand = this.blatt.stand(this.k.jetzt());
     const werte = messwerte(stand.anschlaege, 0, stand.dauerMs);
     return [
-      [ganzzahlText(werte.apm), "Anschläge/min"],
+      [tempoText(werte.apm, stand.dauerMs), "Anschläge/min"],
       [String(stand.anschlaege), "Anschläge"],
       [String(stand.korrekturen), "Rücktasten"],
       [minutenText(werte.sekunden), "Zeit"],
@@ -80,6 +84,7 @@ export class FreiBereich implements Bereich {
     const stand = this.blatt.stand(k.jetzt());
     if (stand.anschlaege === 0) return;
     const werte = messwerte(stand.anschlaege, 0, stand.dauerMs);
+    k.verlaufBuchen({ bereich: "frei", dauerMs: stand.dauerMs, anschlaege: stand.anschlaege, fehler: 0, apm: werte.apm });
     const langsamstes = k.tempo.langsamsteZeichen(1)[0];
     const zeile = freiRueckmeldung(
       stand.anschlaege,
@@ -92,7 +97,7 @@ export class FreiBereich implements Bereich {
     );
     k.ergebnisZeigen(
       [
-        [ganzzahlText(werte.apm), "Anschläge/min"],
+        [tempoText(werte.apm, stand.dauerMs), "Anschläge/min"],
         [String(stand.anschlaege), "Anschläge"],
         [String(stand.korrekturen), "Rücktasten"],
         [minutenText(werte.sekunden), "geschrieben"],

@@ -1,6 +1,6 @@
 // Lesson mode: pieces of a series, their keystrokes, and the evaluation of a series.
 import { geschafftRueckmeldung, laufRueckmeldung } from "../../companion/index.dom.js";
-import { Lauf, ganzzahlText, messwerte, minutenText, prozentText } from "../../core/index.js";
+import { Lauf, messwerte, minutenText, prozentText, tempoText } from "../../core/index.js";
 import { LEKTIONEN, MINDEST_ANSCHLAEGE, type Lektion, bestwertZaehlt, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
 import { LEKTION } from "../../storage/schluessel.js";
 import { schreiben } from "../../storage/speicher.js";
@@ -131,12 +131,13 @@ export class LektionsBereich implements Bereich {
     const ergebnis = this.lauf.tippe(zeichen, jetzt);
     if (ergebnis === "ignoriert") return;
     anschlagBuchen(k, this.lauf);
+    // A finished piece joins the series first, so the tiles show the series with it.
+    if (ergebnis === "fertig") this.runde.stueckDazu(this.lauf);
     k.werteZeigen();
     if (ergebnis !== "fertig") return;
 
-    this.runde.stueckDazu(this.lauf);
     k.sichern((speicher) => k.statistik.speichern(speicher));
-    if (this.lauf.anschlaege.length >= MINDEST_ANSCHLAEGE) {
+    if (this.lauf.getippt >= MINDEST_ANSCHLAEGE) {
       k.fortschritt.durchgang(this.aktuell);
       k.sichern((speicher) => k.fortschritt.speichern(speicher));
       k.wachstumZeigen();
@@ -159,6 +160,11 @@ export class LektionsBereich implements Bereich {
 
   ticken(): void {}
 
+  pauseAuslassen(ms: number): void {
+    if (this.runde.begonnen != null) this.runde.begonnen += ms;
+    this.lauf.verschieben(ms);
+  }
+
   escape(): void {
     this.auswerten();
   }
@@ -172,7 +178,7 @@ export class LektionsBereich implements Bereich {
     const stand = rundenstand(this.runde, this.lauf, this.k.jetzt());
     const werte = messwerte(stand.anschlaege, stand.fehler, stand.dauerMs);
     return [
-      [ganzzahlText(werte.apm), "Anschläge/min"],
+      [tempoText(werte.apm, stand.dauerMs), "Anschläge/min"],
       [prozentText(werte.genauigkeit), "richtig"],
       [String(stand.fehler), "Fehler"],
       [minutenText(werte.sekunden), "Zeit"],
@@ -190,11 +196,16 @@ export class LektionsBereich implements Bereich {
     const werte = messwerte(stand.anschlaege, stand.fehler, stand.dauerMs);
     const rekord = k.lesen(rekordLesen);
     const gebucht = stand.anschlaege >= MINDEST_ANSCHLAEGE;
-    const offenesStueck = !this.lauf.fertig && this.lauf.anschlaege.length >= MINDEST_ANSCHLAEGE;
+    const offenesStueck = !this.lauf.fertig && this.lauf.getippt >= MINDEST_ANSCHLAEGE;
     const ziel = zielFuer(this.aktuell, k.einstellungen().lektionsziele);
     let geschafft = false;
     if (gebucht) {
       geschafft = k.fortschritt.buchen({ ...this.aktuell, ziel }, werte.apm, werte.genauigkeit, offenesStueck);
+      // Only the first pass has a day to note; a lesson passed before days were kept keeps none.
+      k.verlaufBuchen(
+        { bereich: this.aktuell.id, dauerMs: stand.dauerMs, anschlaege: stand.anschlaege, fehler: stand.fehler, apm: werte.apm },
+        geschafft ? this.aktuell.id : undefined,
+      );
       k.sichern((speicher) => k.fortschritt.speichern(speicher));
       k.wachstumZeigen();
     }
@@ -211,7 +222,7 @@ export class LektionsBereich implements Bereich {
     const weiter = geschafft && !k.fortschritt.fuer(naechste.id).geschafft ? naechste : undefined;
     k.ergebnisZeigen(
       [
-        [ganzzahlText(werte.apm), "Anschläge/min"],
+        [tempoText(werte.apm, stand.dauerMs), "Anschläge/min"],
         [prozentText(werte.genauigkeit), "richtig"],
         [String(werte.fehler), "Fehler"],
         [minutenText(werte.sekunden), "geübt"],

@@ -23,6 +23,12 @@ describe("series measures", () => {
     expect(rundenstand(runde, getippt("abcd", "ay"), 5000)).toEqual({ anschlaege: 4, fehler: 1, dauerMs: 0 });
   });
 
+  it("count skipped characters as errors but not as keystrokes", () => {
+    const runde = new Lektionsrunde();
+    runde.stueckDazu(getippt("Garten sp", "Gar sp"));
+    expect(rundenstand(runde, getippt("ab", ""), 0)).toEqual({ anschlaege: 6, fehler: 3, dauerMs: 0 });
+  });
+
   it("drop a wrong keystroke that was taken back", () => {
     const lauf = getippt("abcd", "ax");
     lauf.rueck();

@@ -17,7 +17,7 @@ export class Lektionsrunde {
 
   /** Adds a finished piece. */
   stueckDazu(lauf: Lauf): void {
-    this.anschlaege += lauf.anschlaege.length;
+    this.anschlaege += lauf.getippt;
     this.fehler += lauf.fehler;
     this.stuecke++;
   }
@@ -25,7 +25,7 @@ export class Lektionsrunde {
 
 /** Keystrokes, errors and duration of a series, as typed so far. */
 export interface Rundenstand {
-  /** Keystrokes. */
+  /** Keys struck; characters skipped by a space inside a word count as errors, not as keystrokes. */
   anschlaege: number;
   /** Errors. */
   fehler: number;
@@ -40,7 +40,7 @@ export interface Rundenstand {
 export function rundenstand(runde: Lektionsrunde, lauf: Lauf, jetzt: number): Rundenstand {
   const offen = !lauf.fertig;
   return {
-    anschlaege: runde.anschlaege + (offen ? lauf.anschlaege.length : 0),
+    anschlaege: runde.anschlaege + (offen ? lauf.getippt : 0),
     fehler: runde.fehler + (offen ? lauf.fehler : 0),
     dauerMs: runde.begonnen == null ? 0 : jetzt - runde.begonnen,
   };

@@ -1,11 +1,12 @@
 // The practice screen, loaded once the child's storage is active: its styles, the controller and
 // the views and dialogs around it.
 import "../stil/index.js";
+import { element } from "../../profiles/el.dom.js";
 import { imHost } from "../../storage/host.js";
 import { vorDemVerlassen } from "../../storage/verlassen.dom.js";
 import { EinstellungsDialog } from "../../settings/index.dom.js";
 import { Eingabe } from "../blatt/index.dom.js";
-import { EigenerTextDialog, ZahlenLoeschenDialog } from "../dialoge/index.dom.js";
+import { Berichtsdialog, EigenerTextDialog, ZahlenLoeschenDialog } from "../dialoge/index.dom.js";
 import { Steuerung } from "./steuerung.dom.js";
 
 /** Builds the practice screen and shows the start page. */
@@ -41,6 +42,18 @@ export function bildschirmZeigen(): Steuerung {
     abgebrochen: () => steuerung.eingabeFokussieren(),
     zahlenLoeschen: () => loeschen.oeffnen(),
   });
+
+  const bericht = new Berichtsdialog();
+  element("knopf-bericht").addEventListener("click", () =>
+    bericht.oeffnen({
+      name: (document.getElementById("kind-name")?.textContent ?? "").trim(),
+      verlauf: steuerung.verlauf,
+      fortschritt: steuerung.fortschritt,
+      statistik: steuerung.statistik,
+      ziel: steuerung.zielGenauigkeit,
+      jetzt: steuerung.jetzt(),
+    }),
+  );
 
   // Keystrokes booked since the last saving point are saved whenever the page goes: the window
   // closes, the page reloads (switching child, deleting numbers) or is hidden.

@@ -48,13 +48,13 @@ export class Rahmen {
     this.knopfStart.classList.remove("an");
   }
 
-  /** Hides the practice screen and draws the start page. */
-  startseiteZeigen(inhalt: Startseite): void {
+  /** Hides the practice screen and draws the start page, with the card of the child's way. */
+  startseiteZeigen(inhalt: Startseite, weg?: HTMLElement): void {
     this.buehne.hidden = true;
     this.startseite.hidden = false;
     for (const knopf of this.rubriken) knopf.classList.remove("an");
     this.knopfStart.classList.add("an");
-    startseiteBauen(this.startseite, inhalt);
+    startseiteBauen(this.startseite, inhalt, weg);
   }
 
   /** The start page is shown. */

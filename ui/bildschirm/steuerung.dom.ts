@@ -1,9 +1,9 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
 import { Stimme, Wachstum, begruessung, bereichRueckmeldung } from "../../companion/index.dom.js";
-import { Statistik, Tempo } from "../../core/index.js";
+import { type Auswertung, Statistik, Tempo, Verlauf } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
-import { Fortschritt, type Lektion } from "../../lessons/index.js";
+import { Fortschritt, LEKTIONEN, type Lektion, zielFuer } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
 import { MODUS } from "../../storage/schluessel.js";
 import { aktiverSpeicher, schreiben, type Speicher } from "../../storage/speicher.js";
@@ -21,8 +21,8 @@ import {
 } from "../bereiche/index.dom.js";
 import { Blattfuss, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
-import { type Oeffnen, startseiteFuer } from "../startseite/index.dom.js";
-import { Bildschirmtastatur, Fingerleiste, Tastaturschalter } from "../tastatur/index.dom.js";
+import { type Oeffnen, startseiteFuer, wegKarteBauen } from "../startseite/index.dom.js";
+import { Bildschirmtastatur, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
 import { Mumpel } from "./mumpel.dom.js";
 import { Rahmen } from "./rahmen.dom.js";
@@ -33,6 +33,9 @@ const TAKT_MS = 500;
 
 /** Smallest pause between two refreshes of the copy test's tiles while typing. */
 const KACHEL_MS = 100;
+
+/** The dialogs while which the child cannot type: the lesson and free clocks stand still. */
+const PAUSE_DIALOGE = ["dialog-einstellungen", "dialog-wahl", "dialog-eigener"];
 
 /** Smallest pause between two finger-bar redraws while typing. */
 const LEISTE_MS = 250;
@@ -59,9 +62,11 @@ export class Steuerung {
   readonly fortschritt: Fortschritt;
   readonly eigeneTexte: EigeneTexte;
   readonly wachstum: Wachstum;
+  readonly verlauf: Verlauf;
   readonly stimme: Stimme;
 
-  private readonly jetzt: () => number;
+  /** The page's clock. */
+  readonly jetzt: () => number;
   private readonly zufall: () => number;
   private readonly speicher: Speicher;
 
@@ -79,6 +84,7 @@ export class Steuerung {
     blattLeeren: () => this.frei.leeren(),
   });
   private readonly schalter = new Tastaturschalter(() => this.tastaturUmschalten());
+  private readonly woHakt: WoHaktEs;
 
   private readonly frei: FreiBereich;
   private readonly lektionen: LektionsBereich;
@@ -91,6 +97,10 @@ export class Steuerung {
   private readonly takt = new Takt(TAKT_MS, () => this.ticken(), () => this.abschrift.laeuft);
   private letzteLeiste = 0;
   private letzteKacheln = Number.NEGATIVE_INFINITY;
+  /** The refresh that shows the tiles' final figures after a burst of keys. */
+  private kachelNachlauf: number | null = null;
+  /** Since when a dialog holds the clocks, the area it holds, and whether the tick ran before. */
+  private pause: { seit: number; bereich: Bereich; takt: boolean } | null = null;
   /** Set once the numbers were deleted: nothing in memory may be written back any more. */
   private verworfen = false;
   /** Keystrokes were booked in memory since the statistics were last saved. */
@@ -118,6 +128,7 @@ export class Steuerung {
     this.fortschritt = Fortschritt.laden(speicher);
     this.eigeneTexte = EigeneTexte.laden(speicher);
     this.wachstum = Wachstum.laden(speicher);
+    this.verlauf = Verlauf.laden(speicher);
     this.einstellungenJetzt = Einstellungen.laden(speicher);
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
     this.mumpel = new Mumpel({
@@ -149,7 +160,15 @@ export class Steuerung {
 
     element("knopf-eigener").hidden = true;
     this.tastatur.tastaturBauen(element("tastatur"));
+    this.woHakt = new WoHaktEs({
+      tastatur: this.tastatur,
+      tastenfeld: element("tastatur"),
+      vor: element("leiste-titel"),
+      werte: () => ({ statistik: this.statistik, tempo: this.tempo }),
+      danach: () => this.eingabeFokussieren(),
+    });
     this.knoepfeVerbinden();
+    this.pausenBeobachten();
     document.addEventListener("visibilitychange", () => this.takt.sichtbarkeit(document.hidden));
 
     this.darstellungAnwenden();
@@ -172,6 +191,7 @@ export class Steuerung {
       lesen: (laden) => laden(this.speicher),
       sichern: (schreibe) => this.sichern(schreibe),
       statistikSichern: () => this.statistikSichern(),
+      verlaufBuchen: (auswertung, geschafft) => this.verlaufBuchen(auswertung, geschafft),
       fussSetzen: (...teile) => this.blattfuss.setzen(teile),
       hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
       taktStarten: () => this.takt.starten(),
@@ -202,6 +222,32 @@ export class Steuerung {
   private knoepfeVerbinden(): void {
     this.knopfFertig.addEventListener("click", () => this.bereich.hauptknopf());
     element<HTMLDialogElement>("dialog-wahl").addEventListener("close", () => this.eingabeFokussieren());
+  }
+
+  /**
+   * Time runs only while the child can type: while the settings, the choice or the own texts
+   * are open, the lesson and free clocks stand still and the tick rests; the time the dialog
+   * was open is then left out of the run. The copy keeps its own clock.
+   */
+  private pausenBeobachten(): void {
+    const dialoge = PAUSE_DIALOGE.map((id) => element<HTMLDialogElement>(id));
+    const pruefen = (): void => {
+      const offen = dialoge.some((d) => d.open);
+      if (offen && this.pause == null) {
+        const takt = this.bereich.modus !== "abschrift" && this.takt.laeuft;
+        if (takt) this.takt.stoppen();
+        this.pause = { seit: this.jetzt(), bereich: this.bereich, takt };
+      } else if (!offen && this.pause != null) {
+        const { seit, bereich, takt } = this.pause;
+        this.pause = null;
+        if (bereich !== this.bereich) return;
+        bereich.pauseAuslassen(this.jetzt() - seit);
+        if (takt) this.takt.starten();
+        this.werteZeigen();
+      }
+    };
+    const beobachter = new MutationObserver(pruefen);
+    for (const dialog of dialoge) beobachter.observe(dialog, { attributes: true, attributeFilter: ["open"] });
   }
 
   // ——— Typing ———
@@ -246,6 +292,15 @@ export class Steuerung {
     });
   }
 
+  /** Books an evaluation into the practice over time, saves it and redraws the weak keys. */
+  private verlaufBuchen(auswertung: Auswertung, geschafft?: string): void {
+    const jetzt = this.jetzt();
+    this.verlauf.buchen(auswertung, jetzt);
+    if (geschafft != null) this.verlauf.geschafftBuchen(geschafft, jetzt);
+    this.sichern((speicher) => this.verlauf.speichern(speicher));
+    this.woHakt.aktualisieren();
+  }
+
   /** Saves the statistics when keystrokes came in since the last save: before the page goes away. */
   offenesSichern(): void {
     if (this.ungesichert) this.statistikSichern();
@@ -269,6 +324,7 @@ export class Steuerung {
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
     this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
+    this.woHakt.aktualisieren();
     this.hauptknopfText("Fertig");
     this.mumpel.wachstumZeigen();
     this.bereich.betreten();
@@ -294,7 +350,10 @@ export class Steuerung {
     this.bereich.verlassen();
     const oeffnen: Oeffnen = (modus, wahl) => this.bereichOeffnen(modus, wahl);
     const name = (document.getElementById("kind-name")?.textContent ?? "").trim();
-    this.rahmen.startseiteZeigen(startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }));
+    this.rahmen.startseiteZeigen(
+      startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }),
+      wegKarteBauen(this.verlauf, this.zielGenauigkeit, this.stufe, this.jetzt()),
+    );
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */
@@ -311,14 +370,22 @@ export class Steuerung {
 
   /**
    * Refreshes the tiles after a keystroke of the copy test at most once per `KACHEL_MS`: scoring
-   * goes over every keystroke so far, which a long copy would otherwise pay on every key. The
-   * tick refreshes them anyway.
+   * goes over every keystroke so far, which a long copy would otherwise pay on every key. A key
+   * that falls inside the pause gets a refresh at its end, so the final figures show at once.
    */
   private werteNachAnschlag(): void {
-    const jetzt = this.jetzt();
-    if (jetzt - this.letzteKacheln < KACHEL_MS) return;
-    this.letzteKacheln = jetzt;
-    this.werteZeigen();
+    const warten = KACHEL_MS - (this.jetzt() - this.letzteKacheln);
+    if (warten <= 0) {
+      this.letzteKacheln = this.jetzt();
+      this.werteZeigen();
+      return;
+    }
+    // The last key of a burst still shows: one refresh follows when the pause is over.
+    this.kachelNachlauf ??= window.setTimeout(() => {
+      this.kachelNachlauf = null;
+      this.letzteKacheln = this.jetzt();
+      this.werteZeigen();
+    }, warten);
   }
 
   /** The main button under the sheet: its label, and the primary look unless `haupt` is false. */
@@ -384,6 +451,11 @@ export class Steuerung {
   /** Caps Lock turned every letter around: the line under the sheet says so until it is off. */
   feststelltaste(an: boolean): void {
     this.blattfuss.feststelltaste(an);
+  }
+
+  /** The accuracy goal of the lesson the child works towards: at or above it a day is green. */
+  get zielGenauigkeit(): number {
+    return zielFuer(this.fortschritt.naechste(LEKTIONEN), this.einstellungenJetzt.lektionsziele).genauigkeit;
   }
 
   /** The monster's current growth stage. */

@@ -16,6 +16,8 @@ describe("Takt", () => {
     vi.advanceTimersByTime(5000);
     expect(tick).toHaveBeenCalledTimes(2);
     expect(vi.getTimerCount()).toBe(0);
+    // Resting in a hidden page, the tick is still on.
+    expect(takt.laeuft).toBe(true);
     takt.sichtbarkeit(false);
     expect(tick).toHaveBeenCalledTimes(3);
     vi.advanceTimersByTime(500);

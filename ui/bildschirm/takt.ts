@@ -23,6 +23,11 @@ export class Takt {
     this.stellen();
   }
 
+  /** The tick is on (also while it rests in a hidden page). */
+  get laeuft(): boolean {
+    return this.gewollt;
+  }
+
   /** Stops the tick. */
   stoppen(): void {
     this.gewollt = false;

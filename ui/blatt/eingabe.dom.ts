@@ -4,6 +4,7 @@
 import { KEINE_TASTATUR } from "../../companion/index.js";
 import { element } from "../../profiles/el.dom.js";
 import { Zusammensetzung } from "./eingabetyp.js";
+import { Fokusregel } from "./fokus.dom.js";
 
 /** What the hidden input calls on the screen controller. */
 export interface EingabeZiel {
@@ -52,6 +53,7 @@ export class Eingabe {
   private readonly startseite: HTMLElement;
   private readonly dialoge: Map<string, HTMLDialogElement>;
   private readonly zusammensetzung = new Zusammensetzung();
+  private readonly fokusregel: Fokusregel;
   private keineTastaturGesagt = false;
   private feststellReihe = 0;
   private feststellGezeigt = false;
@@ -69,6 +71,19 @@ export class Eingabe {
     const blatt = finden("blatt");
     this.startseite = finden("startseite");
     this.dialoge = new Map(ESCAPE_SPERREN.map((id) => [id, finden<HTMLDialogElement>(id)]));
+
+    // The sheet takes keys while the practice screen is shown (not the start page, not the
+    // chooser) and no dialog of the page is open.
+    const kinderwahl = dokument.getElementById("kinderwahl");
+    this.fokusregel = new Fokusregel(
+      this.feld,
+      () =>
+        this.startseite.hidden &&
+        this.feld.offsetParent != null &&
+        kinderwahl?.hidden !== false &&
+        dokument.querySelector("dialog[open]") == null,
+      dokument,
+    );
 
     this.istDesktop = fenster.matchMedia("(hover: hover) and (pointer: fine)").matches;
     this.istTouchGeraet = !this.istDesktop && fenster.navigator.maxTouchPoints > 0;
@@ -89,9 +104,9 @@ export class Eingabe {
     }
   }
 
-  /** Focuses the hidden input without scrolling the page. */
+  /** Focuses the hidden input without scrolling the page, with the selection inside it. */
   fokussieren(): void {
-    this.feld.focus({ preventScroll: true });
+    this.fokusregel.zurueckholen();
   }
 
   private offen(ids: readonly string[]): boolean {

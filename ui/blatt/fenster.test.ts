@@ -93,6 +93,18 @@ describe("rollZiel", () => {
   ])("%s", (_name, l, ziel) => {
     expect(rollZiel(l)).toBe(ziel);
   });
+
+  // Lines of 30 px, the character 20 px high in them, in a view of five lines.
+  const zeilen = { hoehe: 20, sichtOben: 0, sichtHoehe: 150, inhaltHoehe: 600, zeile: 30 };
+  it.each([
+    ["down: the next whole line up", { ...zeilen, oben: 100 }, 30],
+    ["far down: still a whole number of lines", { ...zeilen, oben: 400 }, 330],
+    ["not past the end of the content", { ...zeilen, oben: 575 }, 450],
+    ["up: a whole line down", { ...zeilen, sichtOben: 300, oben: 310 }, 270],
+    ["up near the top: 0", { ...zeilen, sichtOben: 60, oben: 10 }, 0],
+  ])("by whole lines, %s", (_name, l, ziel) => {
+    expect(rollZiel(l)).toBe(ziel);
+  });
 });
 
 describe("zeilenwechselMoeglich", () => {

@@ -57,6 +57,8 @@ export interface Sichtlage {
   readonly sichtHoehe: number;
   /** The height of the whole content. */
   readonly inhaltHoehe: number;
+  /** The lines' height: when given, the lines scroll by whole lines and never stop cut. */
+  readonly zeile?: number;
 }
 
 /**
@@ -67,8 +69,17 @@ export function rollZiel(lage: Sichtlage): number | null {
   if (lage.inhaltHoehe <= lage.sichtHoehe) return null;
   const unten = lage.oben + lage.hoehe;
   const rand = Math.max(0, Math.min(2 * lage.hoehe, (lage.sichtHoehe - lage.hoehe) / 2));
-  if (unten > lage.sichtOben + lage.sichtHoehe - rand) return unten - lage.sichtHoehe + rand;
-  if (lage.oben < lage.sichtOben + rand) return Math.max(0, lage.oben - rand);
+  const zeile = lage.zeile != null && lage.zeile > 0 ? lage.zeile : null;
+  const groesstes = lage.inhaltHoehe - lage.sichtHoehe;
+  if (unten > lage.sichtOben + lage.sichtHoehe - rand) {
+    const ziel = unten - lage.sichtHoehe + rand;
+    // Down by whole lines, so the top line is never cut; the very end may be what is left.
+    return zeile == null ? ziel : Math.min(groesstes, Math.ceil(ziel / zeile - 1e-6) * zeile);
+  }
+  if (lage.oben < lage.sichtOben + rand) {
+    const ziel = Math.max(0, lage.oben - rand);
+    return zeile == null ? ziel : Math.max(0, Math.floor(ziel / zeile + 1e-6) * zeile);
+  }
   return null;
 }
 

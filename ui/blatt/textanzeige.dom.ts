@@ -46,7 +46,7 @@ interface Fenster extends FensterLage {
 function markeFuer(lauf: Lauf, i: number): number {
   if (i === lauf.position) return DRAN;
   if (i > lauf.position) return KEINE;
-  return lauf.anschlaege[i]?.richtig === false ? FALSCH : GETIPPT;
+  return lauf.falschBei(i) ? FALSCH : GETIPPT;
 }
 
 // A line end is a character of its own; it carries a return sign so the child sees that Enter
@@ -167,6 +167,7 @@ export class Textanzeige {
     const box = span.getClientRects()[0] ?? span.getBoundingClientRect();
     const rahmen = zeilen.getBoundingClientRect();
     const oben = box.top - rahmen.top - zeilen.clientTop + zeilen.scrollTop;
-    return rollZiel({ oben, hoehe: box.height, sichtOben, sichtHoehe, inhaltHoehe });
+    const zeile = parseFloat(getComputedStyle(zeilen).lineHeight);
+    return rollZiel({ oben, hoehe: box.height, sichtOben, sichtHoehe, inhaltHoehe, zeile: Number.isFinite(zeile) ? zeile : undefined });
   }
 }

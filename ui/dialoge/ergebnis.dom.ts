@@ -37,6 +37,15 @@ export class Ergebnisdialog {
     // The dialog itself takes the focus, so the space or Enter a child was about to type when
     // a copy ran out does not close the result unread.
     this.dialog.tabIndex = -1;
+    // In its first second no key closes the result, Escape included: a child pressing Escape
+    // twice to stop would otherwise lose the result unread. The key's default is what closes
+    // the dialog (the browser's cancel); the cancel itself is refused too where it still comes.
+    this.dialog.addEventListener("keydown", (e) => {
+      if (this.sperre != null) e.preventDefault();
+    });
+    this.dialog.addEventListener("cancel", (e) => {
+      if (this.sperre != null) e.preventDefault();
+    });
     this.dialog.addEventListener("close", () => {
       if (this.sperre != null) window.clearTimeout(this.sperre);
       this.sperre = null;

@@ -1,6 +1,6 @@
 // The question before all practice numbers of the active child are deleted, and the deleting.
 import { Wachstum } from "../../companion/index.js";
-import { Statistik, Tempo } from "../../core/index.js";
+import { Statistik, Tempo, Verlauf } from "../../core/index.js";
 import { Fortschritt } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
 import { loeschenFragen } from "../../profiles/loeschen.dom.js";
@@ -52,6 +52,7 @@ export class ZahlenLoeschenDialog {
     Tempo.vergessen();
     Fortschritt.vergessen();
     Wachstum.vergessen();
+    Verlauf.vergessen();
     entfernen(aktiverSpeicher(), REKORD_APM);
     void this.neuLaden();
   }

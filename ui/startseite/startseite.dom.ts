@@ -92,11 +92,12 @@ function jetztZeigen(container: HTMLElement): void {
   jetzt.scrollIntoView({ block: "nearest", inline: "center" });
 }
 
-/** Empties the container and draws the start page into it. */
-export function startseiteBauen(container: HTMLElement, seite: Startseite): void {
+/** Empties the container and draws the start page into it; `weg` goes under the stations. */
+export function startseiteBauen(container: HTMLElement, seite: Startseite, weg?: HTMLElement): void {
   container.replaceChildren(
     grussBauen(seite),
     karteBauen(seite),
+    ...(weg === undefined ? [] : [weg]),
     el("section", { class: "start-modi" }, ...seite.modi.map(modusBauen)),
   );
   jetztZeigen(container);

@@ -1,11 +1,15 @@
 // The look of the page. grund.css (fonts, colour and shape tokens) and stil.css (the page, the
 // header, the chooser, the common dialog look) come first through index.html; this module
 // brings the practice screen's sheets in their cascade order, which the rules rely on: the
-// screen, the keyboard, the dialogs, the sizes by window (they adjust the rules before them)
-// and the start page, and last the software look, which wins over every shadow it flattens.
+// screen, the keyboard (with its weak-key colouring), the dialogs (with the practice report),
+// the sizes by window (they adjust the rules before them) and the start page (with the card of
+// the child's way), and last the software look, which wins over every shadow it flattens.
 import "./buehne.css";
 import "../tastatur/tastatur.css";
+import "../tastatur/wohaktes.css";
 import "../dialoge/dialoge.css";
+import "../dialoge/bericht.css";
 import "./groessen.css";
 import "../startseite/startseite.css";
+import "../startseite/weg.css";
 import "./software.css";

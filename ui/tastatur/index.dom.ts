@@ -1,5 +1,7 @@
-// The on-screen keyboard with its finger colours, the finger bar beside it and the button that
-// shows or hides it; their styles are in tastatur.css.
+// The on-screen keyboard with its finger colours, the finger bar beside it, the button that
+// shows or hides it (styles in tastatur.css) and the "Wo hakt es?" colouring of weak keys
+// (wohaktes.css).
 export { Bildschirmtastatur, type FingerAnsicht, fingerleisteZeichnen } from "./tastatur.dom.js";
 export { Fingerleiste } from "./fingerleiste.dom.js";
 export { Tastaturschalter } from "./tastaturschalter.dom.js";
+export { WoHaktEs } from "./wohaktes.dom.js";

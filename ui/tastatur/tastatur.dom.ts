@@ -64,6 +64,8 @@ export class Bildschirmtastatur {
   readonly gezeichneteTasten: GezeichneteTaste[] = [];
   private readonly knoepfe = new Map<Taste, HTMLElement>();
   private readonly umschalter = new Map<Finger, HTMLElement>();
+  // A line end has no key in the layout's lookup, but the child types it with Enter.
+  private enter: HTMLElement | null = null;
   // The keys lit now, so lighting the next one touches only these instead of all keys.
   private dran: HTMLElement | null = null;
   private dranUmschalt: HTMLElement | null = null;
@@ -83,6 +85,7 @@ export class Bildschirmtastatur {
     this.gezeichneteTasten.length = 0;
     this.knoepfe.clear();
     this.umschalter.clear();
+    this.enter = null;
     this.dran = null;
     this.dranUmschalt = null;
     const reihen = TASTENREIHEN.map((reihe) => {
@@ -93,27 +96,35 @@ export class Bildschirmtastatur {
         this.gezeichneteTasten.push({ taste, knopf });
         this.knoepfe.set(taste, knopf);
         if (taste.sonder === true && taste.unten === "Umschalt") this.umschalter.set(taste.finger, knopf);
+        if (taste.sonder === true && taste.unten === "Enter") this.enter = knopf;
       }
       return block;
     });
     container.replaceChildren(...reihen);
   }
 
-  /** Lights the key of the character and, when it needs shift, the shift key of the other hand; null lights nothing. */
+  // The drawn key that types the character: its own key, or Enter for a line end.
+  private knopfFuer(zeichen: string | null): HTMLElement | null {
+    if (zeichen == null) return null;
+    if (zeichen === "\n") return this.enter;
+    const griff = tasteFuer(zeichen);
+    return griff == null ? null : (this.knoepfe.get(griff.taste) ?? null);
+  }
+
+  /** Lights the key of the character (Enter for a line end) and, when it needs shift, the shift key of the other hand; null lights nothing. */
   tasteZeigen(zeichen: string | null): void {
     const griff = zeichen == null ? null : tasteFuer(zeichen);
-    const knopf = griff == null ? null : (this.knoepfe.get(griff.taste) ?? null);
+    const knopf = this.knopfFuer(zeichen);
     const umschaltFinger = griff?.umschalt === true ? griff.umschaltFinger : undefined;
     const umschalter = umschaltFinger === undefined ? null : (this.umschalter.get(umschaltFinger) ?? null);
     this.dran = umstellen(this.dran, knopf, "dran");
     this.dranUmschalt = umstellen(this.dranUmschalt, umschalter, "dran-umschalt");
   }
 
-  /** Flashes the character's key as a hit or a miss for a moment; a character without a key does nothing. */
+  /** Flashes the character's key (Enter for a line end) as a hit or a miss for a moment; a character without a key does nothing. */
   tasteBlinken(zeichen: string, richtig: boolean): void {
-    const griff = tasteFuer(zeichen);
-    const knopf = griff == null ? undefined : this.knoepfe.get(griff.taste);
-    if (knopf === undefined) return;
+    const knopf = this.knopfFuer(zeichen);
+    if (knopf == null) return;
     const klasse = richtig ? "treffer" : "danebe";
     let offen = this.blinken.get(knopf);
     if (offen === undefined) {

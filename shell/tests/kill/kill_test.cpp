@@ -1,8 +1,8 @@
 // The kill test: a writer process saves a child's store in a burst, over and over, and is
 // killed with SIGKILL at a random moment; the next writer opens the same folder. After
 // every kill the file must parse and hold exactly the state of the last save the writer
-// reported or of the one it had begun, and no damaged copy may appear. At the end, no
-// temporary file of a killed save may be left.
+// reported or of the one it had begun, and no damaged copy may appear. At the end, the next
+// start leaves no temporary file of a killed save.
 //
 //   store-kill-test <kills> [seed]        the test (50 in the tests, 1,000 in the long form)
 //   store-kill-test --schreiber <folder>  one writer; prints each finished save's number
@@ -175,9 +175,9 @@ int run(int kills, unsigned seed, const char* self) {
     }
   }
 
-  // Opening the store once more removes what killed saves left behind.
+  // The next start removes what killed saves left behind.
   StoreService last_run(folder);
-  if (!last_run.load(kStore, {})) {
+  if (!last_run.prepareFolder() || !last_run.load(kStore, {})) {
     ++failures;
   } else if (int left = countTemporaries(folder); left != 0) {
     std::fprintf(stderr, "%d temporary files were left after opening\n", left);

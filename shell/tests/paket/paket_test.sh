@@ -2,7 +2,8 @@
 # Builds the Debian package with scripts/deb.sh and the install tree with `cmake --install`
 # and checks both: the control fields, the dependencies (no development packages, and the
 # GStreamer plugin that decodes the voice's MP3), the exact file list, the desktop entry
-# and AppStream data named by the application id, and lintian without errors.
+# and AppStream data named by the application id, and lintian without any finding, pedantic
+# ones included.
 #   paket_test.sh <builddir> <workdir>
 set -euo pipefail
 build=$1
@@ -61,6 +62,7 @@ usr/share/icons/hicolor/32x32/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
 usr/share/icons/hicolor/64x64/apps/$app_id.png
 usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/lintian/overrides/klackerlo
 usr/share/man/man6/klackerlo.6.gz
 usr/share/metainfo/$app_id.metainfo.xml
 LIST
@@ -92,7 +94,9 @@ appstreamcli validate --no-net "$work/x/usr/share/metainfo/$app_id.metainfo.xml"
 if ldd "$work/x/usr/bin/klackerlo" | grep -q "not found"; then fail "the program lacks a library"; fi
 
 if command -v lintian >/dev/null; then
-  lintian --fail-on error "$deb" || fail "lintian reports errors"
+  # Pedantic: also the hardening of the program (fortified functions, symbols bound at
+  # start) and sections it does not need.
+  lintian --fail-on error,warning,info,pedantic --pedantic "$deb" || fail "lintian reports findings"
 else
   fail "lintian is not installed (scripts/deps.sh installs it)"
 fi

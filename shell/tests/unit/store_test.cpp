@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,16 @@
 #include "files.hpp"
 #include "store_service.hpp"
 #include "temp_dir.hpp"
+#include "wire.hpp"
+
+// AddressSanitizer reserves terabytes of address space, which a cap on it would refuse.
+#if defined(__SANITIZE_ADDRESS__)
+#define KLACKERLO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KLACKERLO_ASAN 1
+#endif
+#endif
 
 namespace klackerlo {
 namespace {
@@ -77,9 +88,10 @@ TEST_F(StoreTest, WritesTheExactFileForm) {
       {{{"klackerlo:modus:v1", R"("lektion")"}}, "{\n  \"klackerlo:modus:v1\": \"lektion\"\n}"},
       {{{"a", R"("Grüße, Straße")"}, {"b", "12"}},
        "{\n  \"a\": \"Grüße, Straße\",\n  \"b\": 12\n}"},
+      // Members inside a value keep their order.
       {{{"n", R"({"x":[1,{"y":null}],"e":{},"l":[]})"}},
-       "{\n  \"n\": {\n    \"e\": {},\n    \"l\": [],\n    \"x\": [\n      1,\n      {\n"
-       "        \"y\": null\n      }\n    ]\n  }\n}"},
+       "{\n  \"n\": {\n    \"x\": [\n      1,\n      {\n        \"y\": null\n      }\n    ],\n"
+       "    \"e\": {},\n    \"l\": []\n  }\n}"},
       {{{"s", R"("q\"b\\t\tn\nc\u0001")"}}, "{\n  \"s\": \"q\\\"b\\\\t\\tn\\nc\\u0001\"\n}"},
   };
   for (const Case& c : cases) {
@@ -208,6 +220,96 @@ TEST_F(StoreTest, ValuesNestedUpToTheLimitAreKept) {
   EXPECT_EQ(jsonShape("[1] [2]", kMaxValueDepth), JsonShape::Invalid);
 }
 
+TEST_F(StoreTest, ValuesTheJsonLibraryCannotHoldAreKeptAsWritten) {
+  fs::create_directories(dataDir());
+  spit(file("grenzen.json"),
+       R"({"gross": 1e309, "klein": -2.5E-400, "lang": 123456789012345678901234567890,)"
+       R"( "allein": "a\ud800b", "paar": "\ud83d\ude00", "schraeg": "\/\u00fc\u0001",)"
+       R"( "\udc00": "schluessel", "tief": [1e999, {"s": "\uDBFF"}]})");
+  auto h = open("grenzen.json");
+  const std::pair<std::string, std::string> expected[] = {
+      {"gross", "1e309"},
+      {"klein", "-2.5E-400"},
+      {"lang", "123456789012345678901234567890"},
+      {"allein", R"("a\ud800b")"},
+      {"paar", "\"\xF0\x9F\x98\x80\""},
+      {"schraeg", "\"/\xC3\xBC\\u0001\""},
+      {"tief", R"([1e999,{"s":"\udbff"}])"},
+  };
+  for (const auto& [key, value] : expected) {
+    auto got = service_.get(h, key);
+    ASSERT_TRUE(got.ok() && got->has_value()) << key;
+    EXPECT_EQ(**got, value) << key;
+  }
+  // The key with a lone surrogate goes back to the page and into the file as its escape.
+  const std::string listed = wire::encodeEntries(*service_.entries(h));
+  EXPECT_NE(listed.find(R"(["\udc00","schluessel"])"), std::string::npos) << listed;
+  put(h, "neu", "1");
+  ASSERT_TRUE(service_.save(h).ok());
+  EXPECT_FALSE(fs::exists(file("grenzen.json.beschaedigt")));
+  EXPECT_EQ(slurp(file("grenzen.json")),
+            "{\n  \"allein\": \"a\\ud800b\",\n  \"gross\": 1e309,\n  \"klein\": -2.5E-400,\n"
+            "  \"lang\": 123456789012345678901234567890,\n  \"neu\": 1,\n"
+            "  \"paar\": \"\xF0\x9F\x98\x80\",\n  \"schraeg\": \"/\xC3\xBC\\u0001\",\n"
+            "  \"tief\": [\n    1e999,\n    {\n      \"s\": \"\\udbff\"\n    }\n  ],\n"
+            "  \"\\udc00\": \"schluessel\"\n}");
+}
+
+// A value nested depth levels deep whose innermost array holds width zeros.
+std::string deepAndWide(int depth, std::size_t width) {
+  std::string text = "{\"k\": " + std::string(static_cast<std::size_t>(depth - 1), '[') + "[";
+  for (std::size_t i = 0; i < width; ++i)
+    text += i == 0 ? "0" : ",0";
+  return text + std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
+TEST_F(StoreTest, FilesWhoseWrittenFormWouldPassTheLimitAreSetAsideInLittleMemory) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      // 2 MB: a million zeros 511 levels deep, each on a line of a thousand spaces when written.
+      {"tief-breit.json", deepAndWide(kMaxValueDepth - 1, 1000000), false},
+      // A compact file of 9 MB that every line break and indent would take past 16 MB.
+      {"kompakt.json", deepAndWide(1, 4500000), false},
+      {"passt.json", deepAndWide(kMaxValueDepth - 1, 1000), true},
+  };
+  fs::create_directories(dataDir());
+  for (const Case& c : cases) {
+    spit(file(c.name), c.bytes);
+    // Opened in a child of its own, so its peak memory can be measured (and, where no
+    // sanitizer reserves address space, capped).
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+#if !defined(KLACKERLO_ASAN)
+      const rlimit cap{1u << 30, 1u << 30};
+      if (::setrlimit(RLIMIT_AS, &cap) != 0)
+        ::_exit(4);
+#endif
+      StoreService service(dataDir());
+      auto h = service.load(c.name, {});
+      if (!h || service.entries(*h)->empty() == c.loads)
+        ::_exit(2);
+      if (!service.set(*h, "neu", "1") || !service.save(*h))
+        ::_exit(3);
+      ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.name;
+    EXPECT_LT(usage.ru_maxrss, 200 * 1024) << c.name << ": peak in KB";
+    EXPECT_EQ(fs::exists(file(c.name + ".beschaedigt")), !c.loads) << c.name;
+    auto saved = parseStoreFile(slurp(file(c.name)));
+    ASSERT_TRUE(saved.ok()) << c.name;
+    EXPECT_EQ(saved->size(), c.loads ? 2u : 1u) << c.name;
+  }
+}
+
 TEST_F(StoreTest, FifosDevicesAndHugeFilesAreSetAsideWithoutBeingRead) {
   fs::create_directories(dataDir());
   // A FIFO would block a reader until a writer comes; /dev/zero never ends.
@@ -236,46 +338,83 @@ TEST_F(StoreTest, FifosDevicesAndHugeFilesAreSetAsideWithoutBeingRead) {
 }
 
 TEST_F(StoreTest, AFileThatCannotBeReadIsNeverReplacedInThisRun) {
+  // Run as a user without the permission to read the file (root may read anything).
   fs::create_directories(dataDir());
-  // A link to itself exists but cannot be opened (ELOOP), whoever runs the test.
-  fs::create_symlink("schleife.json", file("schleife.json"));
-  std::vector<std::string> names = {"schleife.json"};
-  if (::geteuid() != 0) {
-    spit(file("gesperrt.json"), R"({"fortschritt": "viel"})");
-    fs::permissions(file("gesperrt.json"), fs::perms::none);
-    names.push_back("gesperrt.json");
+  spit(file("gesperrt.json"), R"({"fortschritt": "viel"})");
+  fs::permissions(file("gesperrt.json"), fs::perms::none);
+  const ino_t before = inodeOf(file("gesperrt.json"));
+  const auto check = [&] {
+    StoreService service(dataDir());
+    auto h = service.load("gesperrt.json", {});
+    if (!h || !service.entries(*h)->empty() || !service.set(*h, "k", R"("v")"))
+      return 2;
+    Status saved = service.save(*h);
+    if (saved || saved.error().message.find("not replaced") == std::string::npos)
+      return 3;
+    return service.saveAll().size() == 1 ? 0 : 4;
+  };
+  if (::geteuid() == 0) {
+    constexpr uid_t kNobody = 65534;
+    for (const std::string& dir : {tmp_.path(), tmp_ / "data", dataDir()})
+      ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(file("gesperrt.json").c_str(), kNobody, kNobody), 0);
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(5);
+      ::_exit(check());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  } else {
+    EXPECT_EQ(check(), 0);
   }
-  for (const std::string& name : names) {
-    const ino_t before = inodeOf(file(name));
+  EXPECT_EQ(inodeOf(file("gesperrt.json")), before);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file("gesperrt.json.beschaedigt"))));
+}
+
+TEST_F(StoreTest, SymbolicLinksAreSetAsideWithoutBeingFollowed) {
+  fs::create_directories(dataDir());
+  spit(tmp_ / "anderswo.json", R"({"fremd": "1"})");
+  fs::create_symlink(tmp_ / "anderswo.json", file("verweis.json"));
+  // A link to itself cannot be opened at all.
+  fs::create_symlink("schleife.json", file("schleife.json"));
+  for (const std::string name : {"verweis.json", "schleife.json"}) {
+    const ino_t link = inodeOf(file(name));
     auto h = open(name);
     EXPECT_TRUE(service_.entries(h)->empty()) << name;
     put(h, "k", R"("v")");
-    Status saved = service_.save(h);
-    ASSERT_FALSE(saved.ok()) << name;
-    EXPECT_NE(saved.error().message.find("not replaced"), std::string::npos) << name;
-    EXPECT_EQ(service_.saveAll().size(), names.size()) << name;
-    EXPECT_EQ(inodeOf(file(name)), before) << name;
-    EXPECT_FALSE(fs::exists(fs::symlink_status(file(name + ".beschaedigt")))) << name;
+    ASSERT_TRUE(service_.save(h).ok()) << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file(name)))) << name;
+    EXPECT_EQ(inodeOf(file(name + ".beschaedigt")), link) << name;
+    EXPECT_TRUE(fs::is_symlink(file(name + ".beschaedigt"))) << name;
   }
+  EXPECT_EQ(slurp(tmp_ / "anderswo.json"), R"({"fremd": "1"})");
 }
 
-TEST_F(StoreTest, OpeningRemovesTheTemporaryFilesOfKilledSaves) {
+TEST_F(StoreTest, PreparingTheFolderRemovesTheTemporaryFilesOfKilledSaves) {
   fs::create_directories(dataDir());
   const std::string dead = std::to_string(endedProcess());
   const std::string stale = file("kind-1.json.tmp-" + dead + "-4");
-  const std::string running = file("kind-1.json.tmp-1-2");  // pid 1 always runs
+  // The file of a store that this run never opens.
   const std::string other = file("kind-2.json.tmp-" + dead + "-1");
+  const std::string running = file("kind-1.json.tmp-1-2");  // pid 1 always runs
   const std::string not_ours = file("kind-1.json.tmp-notiz");
-  for (const std::string& path : {stale, running, other, not_ours})
+  const std::string odd = file("kind-1.json.tmp-" + dead + "-4-5");
+  for (const std::string& path : {stale, other, running, not_ours, odd})
     spit(path, "{\"halb");
-  open("kind-1.json");
+  ASSERT_TRUE(service_.prepareFolder().ok());
   EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(other));
   EXPECT_TRUE(fs::exists(running));
-  EXPECT_TRUE(fs::exists(other));
   EXPECT_TRUE(fs::exists(not_ours));
+  EXPECT_TRUE(fs::exists(odd));
 }
 
-TEST_F(StoreTest, TheExitSaveWritesOnlyStoresThatChanged) {
+TEST_F(StoreTest, SavesWriteOnlyStoresThatChanged) {
   fs::create_directories(dataDir());
   spit(file("gleich.json"), "{\n  \"k\": \"v\"\n}");
   spit(file("kaputt.json"), "[kaputt");
@@ -289,6 +428,9 @@ TEST_F(StoreTest, TheExitSaveWritesOnlyStoresThatChanged) {
   const ino_t anders_before = inodeOf(file("anders.json"));
 
   EXPECT_TRUE(service_.saveAll().empty());
+  EXPECT_EQ(inodeOf(file("gleich.json")), gleich_before);
+  // Nor does the page's save of a store it did not change write the file.
+  ASSERT_TRUE(service_.save(gleich).ok());
   EXPECT_EQ(inodeOf(file("gleich.json")), gleich_before);
   EXPECT_EQ(slurp(file("kaputt.json")), "[kaputt");
   EXPECT_FALSE(fs::exists(file("kaputt.json.beschaedigt")));
@@ -304,23 +446,51 @@ TEST_F(StoreTest, TheExitSaveWritesOnlyStoresThatChanged) {
   EXPECT_EQ(slurp(file("anders.json")), "{}");
 }
 
-TEST_F(StoreTest, SavesKeepOnlyThePermissionBitsOfTheRealFile) {
-  fs::create_directories(dataDir());
-  spit(file("rechte.json"), "{}");
-  ASSERT_EQ(::chmod(file("rechte.json").c_str(), 06755 | S_ISVTX), 0);
-  spit(file("ziel.json"), "{}");
-  ASSERT_EQ(::chmod(file("ziel.json").c_str(), 0640), 0);
-  fs::create_symlink("ziel.json", file("verweis.json"));
-  for (const std::string name : {"rechte.json", "verweis.json"}) {
-    auto h = open(name);
-    put(h, "k", "1");
-    ASSERT_TRUE(service_.save(h).ok()) << name;
-  }
+mode_t modeOf(const std::string& path) {
   struct stat st {};
-  ASSERT_EQ(::stat(file("rechte.json").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0755u);
-  ASSERT_EQ(::lstat(file("verweis.json").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+TEST_F(StoreTest, TheDataIsForItsOwnerOnly) {
+  // Even with a umask that would let everyone read.
+  const mode_t umask_before = ::umask(0);
+  // A first start: the folder is made for the owner only, its parents as usual.
+  ASSERT_TRUE(service_.prepareFolder().ok());
+  EXPECT_EQ(modeOf(dataDir()), 0700u);
+  EXPECT_EQ(modeOf(tmp_ / "data"), 0777u);
+  auto h = open("kind-1.json");
+  put(h, "k", "1");
+  ASSERT_TRUE(service_.save(h).ok());
+  EXPECT_EQ(modeOf(file("kind-1.json")), 0600u);
+
+  // A folder and files from before are narrowed at start, and saves and kept copies of
+  // files that were open to others are not.
+  ASSERT_EQ(::chmod(dataDir().c_str(), 0755), 0);
+  spit(file("klackerlo.json"), "{}");
+  ASSERT_EQ(::chmod(file("klackerlo.json").c_str(), 06755 | S_ISVTX), 0);
+  spit(file("kind-2.json"), "[kaputt");
+  ASSERT_EQ(::chmod(file("kind-2.json").c_str(), 0644), 0);
+  StoreService next_run(dataDir());
+  ASSERT_TRUE(next_run.prepareFolder().ok());
+  EXPECT_EQ(modeOf(dataDir()), 0700u);
+  EXPECT_EQ(modeOf(file("klackerlo.json")), 0700u);
+  EXPECT_EQ(modeOf(file("kind-2.json")), 0600u);
+  ASSERT_EQ(::chmod(file("kind-2.json").c_str(), 0644), 0);
+  for (const std::string name : {"klackerlo.json", "kind-2.json"}) {
+    auto again = next_run.load(name, {});
+    ASSERT_TRUE(again.ok()) << name;
+    ASSERT_TRUE(next_run.set(*again, "k", "2").ok()) << name;
+    ASSERT_TRUE(next_run.save(*again).ok()) << name;
+    EXPECT_EQ(modeOf(file(name)), 0600u) << name;
+  }
+  EXPECT_EQ(modeOf(file("kind-2.json.beschaedigt")), 0600u);
+
+  // A folder that is gone by the time of a save is made for the owner only again.
+  fs::remove_all(dataDir());
+  put(h, "k", "3");
+  ASSERT_TRUE(service_.save(h).ok());
+  EXPECT_EQ(modeOf(dataDir()), 0700u);
+  ::umask(umask_before);
 }
 
 TEST_F(StoreTest, NoChangeMayMakeAStoreLargerThanTheLimit) {

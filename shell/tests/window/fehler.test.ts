@@ -1,6 +1,9 @@
-// The host under signals and with a page that tries to reach the network.
+// The host under signals, with its files' permissions, with a start that changes nothing,
+// and with a page that tries to reach the network.
+import { chmodSync, mkdirSync, statSync, writeFileSync } from "node:fs";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo, Socket } from "node:net";
+import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { Probe, frischeUmgebung, xvfbStarten, type Xvfb } from "./harness.js";
 
@@ -45,6 +48,60 @@ describe("signals", () => {
       }
       expect(await probe.beendet).toEqual({ code: 0, signal: null });
       expect(zwanzigGespeichert(umgebung.datei("signal.json"))).toBe(true);
+    } finally {
+      await probe.beenden();
+      umgebung.aufraeumen();
+    }
+  });
+});
+
+describe("privacy", () => {
+  it("the data folder and every store file are for the child's own account only", async () => {
+    const umgebung = frischeUmgebung();
+    // Folder and file from an earlier version, open to everyone on the machine.
+    mkdirSync(umgebung.appDaten, { recursive: true, mode: 0o755 });
+    chmodSync(umgebung.appDaten, 0o755);
+    writeFileSync(join(umgebung.appDaten, "klackerlo.json"), "{}", { mode: 0o644 });
+    const probe = await Probe.starten(xvfb, umgebung);
+    try {
+      const modus = (name: string) => statSync(join(umgebung.appDaten, name)).mode & 0o777;
+      expect(modus(".")).toBe(0o700);
+      expect(modus("klackerlo.json")).toBe(0o600);
+      await probe.storeClient(`
+        const s = await store.load("kind-neu.json", { autoSave: false, defaults: {} });
+        await s.set("k", "v");
+        await s.save();`);
+      expect(modus("kind-neu.json")).toBe(0o600);
+      expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
+    } finally {
+      await probe.beenden();
+      umgebung.aufraeumen();
+    }
+  });
+});
+
+describe("a start and a close without a change", () => {
+  it("leave every store file untouched", async () => {
+    const umgebung = frischeUmgebung();
+    mkdirSync(umgebung.appDaten, { recursive: true });
+    const liste = JSON.stringify({ kinder: [{ id: "ruhig00001", name: "Lea" }] });
+    writeFileSync(join(umgebung.appDaten, "klackerlo.json"), JSON.stringify({ "klackerlo:kinder:v1": liste }));
+    writeFileSync(join(umgebung.appDaten, "kind-ruhig00001.json"), '{"klackerlo:modus:v1": "lektion"}');
+    const stand = () =>
+      ["klackerlo.json", "kind-ruhig00001.json"].map((name) => {
+        const s = statSync(join(umgebung.appDaten, name));
+        return `${name} ${s.ino} ${s.mtimeMs} ${s.size}`;
+      });
+    const vorher = stand();
+    const probe = await Probe.starten(xvfb, umgebung);
+    try {
+      await probe.js(`
+        await new Promise((fertig) => {
+          const pruefen = () => (document.getElementById("startseite")?.hidden === false ? fertig() : setTimeout(pruefen, 5));
+          pruefen();
+        });`);
+      expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
+      expect(stand()).toEqual(vorher);
     } finally {
       await probe.beenden();
       umgebung.aufraeumen();
@@ -118,6 +175,15 @@ describe("the network", () => {
         stil.rel = "stylesheet";
         stil.href = "http://" + ziel + "/stil.css";
         document.head.append(stil);
+        // A click on a link, in this window or a new one, is refused before any connection.
+        for (const fenster of ["", "_blank"]) {
+          const verweis = document.createElement("a");
+          verweis.href = "http://" + ziel + "/verweis" + fenster;
+          verweis.target = fenster;
+          document.body.append(verweis);
+          verweis.click();
+          verweis.remove();
+        }
         await new Promise((r) => setTimeout(r, 800));
         stil.remove();
         return Object.fromEntries(liste);`);

@@ -188,8 +188,18 @@ export class Probe {
     prozess.stdout?.on("data", (d: Buffer) => this.lesen(d.toString()));
   }
 
-  /** Starts the probe on the X server with the given folders; resolves after the first load. */
-  static async starten(xvfb: Xvfb, umgebung: Umgebung, extraEnv: Record<string, string> = {}): Promise<Probe> {
+  /**
+   * Starts the probe on the X server with the given folders; resolves after the first load.
+   * With `eigeneGruppe` the program leads a process group of its own, which its web
+   * processes join, as when it is started from a terminal: `process.kill(-probe.pid(), s)`
+   * then signals all of them at once.
+   */
+  static async starten(
+    xvfb: Xvfb,
+    umgebung: Umgebung,
+    extraEnv: Record<string, string> = {},
+    { eigeneGruppe = false }: { eigeneGruppe?: boolean } = {},
+  ): Promise<Probe> {
     const pfad = process.env["KLACKERLO_PROBE"];
     if (pfad === undefined || pfad === "") throw new Error("KLACKERLO_PROBE names no probe");
     const env: Record<string, string> = {};
@@ -208,7 +218,7 @@ export class Probe {
       DBUS_SESSION_BUS_ADDRESS: "disabled:",
       ...extraEnv,
     });
-    const prozess = spawn(pfad, [], { env, stdio: ["pipe", "pipe", "pipe"] });
+    const prozess = spawn(pfad, [], { env, stdio: ["pipe", "pipe", "pipe"], detached: eigeneGruppe });
     const probe = new Probe(prozess);
     const geladen = probe.neuGeladen();
     const ende = probe.beendet.then((e) => {
