@@ -21,7 +21,7 @@ function alleDateien(ordner: string): string[] {
   );
 }
 
-const STUFEN = [0, 1, 2, 3, 4, 5].map((n) => `mumpel/stufe-${n}.webp`);
+const STUFEN = ["stufe", "jubel", "daumen", "mut"].flatMap((reihe) => [0, 1, 2, 3, 4, 5].map((n) => `mumpel/${reihe}-${n}.webp`));
 const SCHRIFTEN = [
   { name: "fredoka", scharfS: false },
   { name: "andika", scharfS: true },
@@ -193,6 +193,35 @@ describe("Ausklang", () => {
   });
 });
 
+describe("Klang der neuen Stufe", () => {
+  it("ist ein mono MP3 unter einer Sekunde", () => {
+    const mp3 = mp3Lesen(lesen("klang/stufe.mp3"));
+    expect(mp3.mono).toBe(true);
+    expect(mp3.dauer).toBeGreaterThan(0.5);
+    expect(mp3.dauer).toBeLessThan(1);
+  });
+
+  it.runIf(vorhanden("mpg123"))("ist so laut wie die Stimme, ohne zu übersteuern, und klingt sanft aus", () => {
+    const dekodiert = (pfad: string): Int16Array =>
+      probenAus(execFileSync("mpg123", ["-q", "-e", "s16", "-m", "-s", join(OEFFENTLICH, pfad)], { maxBuffer: 16 * 1024 * 1024 }));
+    const pegel = (proben: Int16Array): { rms: number; spitze: number } => {
+      let summe = 0;
+      let spitze = 0;
+      for (const p of proben) {
+        summe += p * p;
+        spitze = Math.max(spitze, Math.abs(p));
+      }
+      return { rms: 10 * Math.log10(summe / proben.length / 32768 ** 2), spitze: 20 * Math.log10(spitze / 32768) };
+    };
+    const klang = dekodiert("klang/stufe.mp3");
+    const stimme = pegel(dekodiert("stimme/wachstum-1.mp3"));
+    const { rms, spitze } = pegel(klang);
+    expect(Math.abs(rms - stimme.rms)).toBeLessThan(1.5);
+    expect(spitze).toBeLessThan(-1);
+    expect(ausklangSpitze(klang, mp3Lesen(lesen("klang/stufe.mp3")).abtastrate)).toBeLessThanOrEqual(AUSKLANG_GRENZE_DB);
+  });
+});
+
 describe("Bilder", () => {
   it.each([...STUFEN.map((p) => [p, 533, 640] as const), ["logo.webp", 1555, 256] as const])(
     "%s hat %i × %i Pixel und einen Alphakanal",
@@ -273,6 +302,25 @@ describe("Schriften", () => {
   });
 });
 
+describe("Fredokas großes ẞ", () => {
+  it.each(["fredoka-eszett", "fredoka-eszett-fett"])("%s hält das ẞ und kein Zeichen, das Fredoka selbst zeichnet", (name) => {
+    const schrift = woff2Lesen(lesen(`schrift/${name}.woff2`));
+    expect(schrift.deckt("ẞ")).toBe(true);
+    expect([..."ßAaSs0"].filter((z) => schrift.deckt(z))).toEqual([]);
+    expect(readFileSync(join(OEFFENTLICH, "schrift", "OFL-fredoka-eszett.txt"), "utf8")).toMatch(/Lexend Project Authors[\s\S]*SIL Open Font License, Version 1\.1/);
+  });
+
+  it("das Stilblatt gibt es unter Fredokas Namen nur für U+1E9E aus", () => {
+    const css = readFileSync(join(HIER, "..", "ui", "stil", "grund.css"), "utf8");
+    const regeln = css.match(/@font-face\s*{[^}]*fredoka-eszett[^}]*}/g) ?? [];
+    expect(regeln).toHaveLength(2);
+    for (const regel of regeln) {
+      expect(regel).toMatch(/font-family:\s*"Fredoka"/);
+      expect(regel).toMatch(/unicode-range:\s*U\+1E9E;/);
+    }
+  });
+});
+
 describe("Umfang", () => {
   it("der öffentliche Ordner hält genau die ausgelieferten Medien", () => {
     const erwartet = [
@@ -281,6 +329,10 @@ describe("Umfang", () => {
       "vorschau.jpg",
       ...SCHRIFTEN.flatMap(({ name }) => [`schrift/${name}.woff2`, `schrift/OFL-${name}.txt`]),
       ...AUFNAHMEN.map((s) => `stimme/${s.id}.mp3`),
+      "klang/stufe.mp3",
+      "schrift/fredoka-eszett.woff2",
+      "schrift/fredoka-eszett-fett.woff2",
+      "schrift/OFL-fredoka-eszett.txt",
     ].sort();
     expect(alleDateien(OEFFENTLICH).sort()).toEqual(erwartet);
   });

@@ -52,4 +52,7 @@ export {
   wachstumSatz,
   zurNaechstenStufe,
 } from "./wachstum.js";
+export { STEHEN_MS, STUFEN_KLANG, type Stufenmoment, stufenmoment, WACHSEN_MS } from "./stufenmoment.js";
+export { AUGEN, type Auge, augeFuer, BILD_BREITE, BILD_HOEHE } from "./augen.js";
+export { type Pose, POSEN, poseBildFuer, poseFuerAbschrift, poseFuerSpruch } from "./pose.js";
 export { type Klang, type KlangFabrik, type StimmEinstellung, Stimme, aufnahmePfad } from "./stimme.js";

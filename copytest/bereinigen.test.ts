@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { bereinigen } from "./bereinigen.js";
+import { bereinigen, untippbareZusammenfassen } from "./bereinigen.js";
 import { titelFuer } from "./titel.js";
 
 describe("bereinigen", () => {
@@ -41,6 +41,38 @@ describe("bereinigen", () => {
     const b = bereinigen("Mail@Haus @ 5\u20AC\u2003und\nmehr");
     expect(b.text).toBe("Mail@Haus @ 5\u20AC\u2003und\nmehr");
     expect(b.rest).toEqual(["@", "\u20AC", "\u2003"]);
+  });
+
+  it.each([
+    ["an emoji", "Hallo 😀!", "Hallo \uFFFC!", ["😀"]],
+    ["a family joined into one", "Wir 👨‍👩‍👧 hier", "Wir \uFFFC hier", ["👨‍👩‍👧"]],
+    ["a flag and a skin tone", "🇩🇪 und 👍🏽", "\uFFFC und \uFFFC", ["🇩🇪", "👍🏽"]],
+    ["the same emoji twice", "😀 und 😀", "\uFFFC und \uFFFC", ["😀"]],
+    ["a letter with a mark that has no composed form", "q\u0303", "\uFFFC", ["q\u0303"]],
+    ["a placeholder that was there already", "a\uFFFC😀", "a\uFFFC\uFFFC", ["\uFFFC", "😀"]],
+  ])("puts one placeholder for %s and lists it once as written", (_, roh, text, rest) => {
+    const b = bereinigen(roh);
+    expect(b.text).toBe(text);
+    expect(b.rest).toEqual(rest);
+    expect(b.ersetzt).toBe(0);
+  });
+
+  it("composes a decomposed letter: an umlaut is typed, another composed letter stays itself", () => {
+    expect(bereinigen("Ba\u0308r").text).toBe("B\u00E4r");
+    expect(bereinigen("Ba\u0308r").rest).toEqual([]);
+    expect(bereinigen("Sen\u0303or").text).toBe("Se\u00F1or");
+    expect(bereinigen("Sen\u0303or").rest).toEqual(["\u00F1"]);
+  });
+
+  it("keeps the other rows of the table inside and around emoji", () => {
+    // The joiner outside an emoji is still removed and counted; the line end still becomes one.
+    const b = bereinigen("a\u200Db\r\n😀\u2026");
+    expect(b.text).toBe("ab\n\uFFFC...");
+    expect(b.ersetzt).toBe(3);
+  });
+
+  it("untippbareZusammenfassen gives a text stored uncleaned one placeholder per emoji", () => {
+    expect(untippbareZusammenfassen("Hi 👨‍👩‍👧 @ 😀")).toBe("Hi \uFFFC @ \uFFFC");
   });
 });
 

@@ -15,6 +15,6 @@ export {
 export { type AbschriftErgebnis, abschriftErgebnis, type ErgebnisWert, fehlerprozentText, notenText } from "./ergebnis.js";
 export { VORLAGEN, type Vorlage } from "./vorlagen.js";
 export { alleVorlagen, verlaengern, vorlageFuer, ZEICHEN_JE_MINUTE } from "./vorlage.js";
-export { type Bereinigung, bereinigen, ERSETZUNGEN, type Ersetzung } from "./bereinigen.js";
+export { type Bereinigung, bereinigen, ERSETZUNGEN, type Ersetzung, PLATZHALTER, untippbareZusammenfassen } from "./bereinigen.js";
 export { titelFuer } from "./titel.js";
 export { EigeneTexte, neueId } from "./eigene-texte.js";

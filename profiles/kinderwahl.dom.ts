@@ -3,6 +3,7 @@ import type { KinderAblage } from "../storage/ablage.js";
 import { el, element } from "./el.dom.js";
 import { NAME_LAENGE, type Kind, type Kinderliste } from "./kind.js";
 import { kindBild } from "./kindbild.js";
+import { kindLadenBauen } from "./kindladen.dom.js";
 import { loeschenBestaetigen } from "./loeschen.dom.js";
 import { seiteNeuLaden } from "../storage/verlassen.dom.js";
 import { AKTIVES_KIND } from "../storage/schluessel.js";
@@ -120,7 +121,16 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste, hinweis:
       }
     };
 
-    for (const kind of liste.kinder) {
+    // Each card's picture, by child, so that a child loaded over it shows its new stage.
+    const bilder = new Map<string, HTMLImageElement>();
+    const bildZeigen = (kind: Kind): void => {
+      // Pictures arrive in any order; each replaces only its own card's picture.
+      void kindBild((schluessel) => ablage.kindEintrag(kind.id, schluessel)).then((quelle) => {
+        const bild = bilder.get(kind.id);
+        if (bild != null) bild.src = quelle;
+      });
+    };
+    const karteAnhaengen = (kind: Kind): void => {
       const karte = karteBauen(kind, ende.signal, {
       waehlen: () => {
         if (!beschaeftigt) abschliessen({ kind, neu: false });
@@ -129,11 +139,43 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste, hinweis:
       });
       karten.append(karte);
       const bild = karte.querySelector("img");
-      // Pictures arrive in any order; each replaces only its own card's picture.
-      void kindBild((schluessel) => ablage.kindEintrag(kind.id, schluessel)).then((quelle) => {
-      if (bild != null) bild.src = quelle;
-      });
-    }
+      if (bild != null) bilder.set(kind.id, bild);
+      bildZeigen(kind);
+    };
+    for (const kind of liste.kinder) karteAnhaengen(kind);
+
+    // "Kind laden …" beside the button that adds a child, its message line below the form.
+    const laden = kindLadenBauen(
+      {
+        ablage,
+        liste,
+        belegen: () => {
+          if (beschaeftigt || ende.signal.aborted) return false;
+          beschaeftigt = true;
+          hinweisSetzen(null);
+          return true;
+        },
+        freigeben: () => {
+          beschaeftigt = false;
+        },
+        hinzugefuegt: (kind) => {
+          // The first child loaded on a new machine ends the first use.
+          if (karten.hidden) {
+            titel.textContent = "Wer übt jetzt?";
+            feld.placeholder = "Neues Kind";
+            if (los != null) los.textContent = "Kind hinzufügen";
+            karten.hidden = false;
+          }
+          karteAnhaengen(kind);
+        },
+        ersetzt: bildZeigen,
+      },
+      ende.signal,
+    );
+    formular.querySelector(".kind-laden")?.remove();
+    document.getElementById("kinderwahl-meldung")?.remove();
+    formular.append(laden.wahl);
+    formular.after(laden.meldung);
 
     // This listener stays after the answer: the page is still starting (or about to reload)
     // while the form may be visible, and a second Enter must not send the page to a new

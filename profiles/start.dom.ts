@@ -7,6 +7,7 @@ import { dateiAblageOeffnen } from "../storage/dateiablage.dom.js";
 import { imHost } from "../storage/host.js";
 import { Kinderliste, type Kind } from "./kind.js";
 import { kinderWaehlen, kinderwahlFehlerZeigen } from "./kinderwahl.dom.js";
+import { kindSichernVerdrahten } from "./kindladen.dom.js";
 import { seiteNeuLaden, verlassenVorbereiten } from "../storage/verlassen.dom.js";
 import { AKTIVES_KIND, AUSWAHL_ZEIGEN } from "../storage/schluessel.js";
 import { sitzung } from "../storage/sitzung.dom.js";
@@ -107,6 +108,9 @@ export async function starten(optionen: StartOptionen): Promise<void> {
       void seiteNeuLaden(speicher);
     });
   }
+
+  const sichern = document.getElementById("kind-sichern");
+  if (sichern != null) kindSichernVerdrahten(sichern, kind.name, speicher);
 
   await optionen.bildschirmLaden();
 }

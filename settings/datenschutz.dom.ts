@@ -30,6 +30,21 @@ function absatz(...teile: Array<Node | string>): HTMLParagraphElement {
   return el("p", {}, ...teile);
 }
 
+/** The arrow of a path through the menus, drawn in the page's own shape; its text stays "→". */
+function pfeil(): HTMLSpanElement {
+  return el("span", { class: "zeichen-pfeil" }, "→");
+}
+
+/** A path through the menus in German quotes, its steps joined by the drawn arrow. */
+function menuePfad(...schritte: string[]): HTMLSpanElement {
+  const teile: Array<Node | string> = [];
+  schritte.forEach((schritt, i) => {
+    if (i > 0) teile.push(" ", pfeil(), " ");
+    teile.push(schritt);
+  });
+  return el("span", {}, "\u201E", ...teile, "\u201C");
+}
+
 function liste(punkte: readonly string[]): HTMLUListElement {
   return el("ul", {}, ...punkte.map((punkt) => el("li", {}, punkt)));
 }
@@ -171,7 +186,9 @@ function loeschen(imHost: boolean): HTMLElement {
   return abschnitt(
     "Löschen",
     absatz(
-      "Die Zahlen eines Kindes löschen Sie unter „Einstellungen → Wer übt → Zahlen löschen“: " +
+      "Die Zahlen eines Kindes löschen Sie unter ",
+      menuePfad("Einstellungen", "Wer übt", "Zahlen löschen"),
+      ": " +
         "Die Zahlen und Mumpels Wachstum beginnen dann von vorn. " +
         "Eigene Texte und Einstellungen bleiben dabei.",
     ),

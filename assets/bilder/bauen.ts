@@ -11,6 +11,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { HOEHE, BREITE, GESTALTEN, mumpelSvg } from "./mumpel.js";
+import { POSEN, type Pose } from "./posen.js";
 import { MARKE_BREITE, MARKE_HOEHE, schriftzugSvg, type Buchstabe } from "./schriftzug.js";
 import { VORSCHAU_BREITE, VORSCHAU_HOEHE, ZEILE, vorschauSvg } from "./vorschau.js";
 
@@ -67,14 +68,18 @@ function main(): void {
   const arbeit = mkdtempSync(join(tmpdir(), "mumpel-bilder-"));
   try {
     mkdirSync(join(OEFFENTLICH, "mumpel"), { recursive: true });
-    GESTALTEN.forEach((_, stufe) => {
-      const svg = join(HIER, `stufe-${stufe}.svg`);
-      writeFileSync(svg, mumpelSvg(stufe));
-      const png = join(arbeit, `stufe-${stufe}.png`);
+    const bilder: [string, number, Pose | undefined][] = GESTALTEN.flatMap((_, stufe) => [
+      [`stufe-${stufe}`, stufe, undefined] as [string, number, Pose | undefined],
+      ...POSEN.map((pose): [string, number, Pose] => [`${pose}-${stufe}`, stufe, pose]),
+    ]);
+    for (const [name, stufe, pose] of bilder) {
+      const svg = join(HIER, `${name}.svg`);
+      writeFileSync(svg, mumpelSvg(stufe, pose));
+      const png = join(arbeit, `${name}.png`);
       rastern(svg, png, BREITE, HOEHE);
-      execFileSync("cwebp", [...CWEBP, png, "-o", join(OEFFENTLICH, "mumpel", `stufe-${stufe}.webp`)]);
-      console.log(`stufe-${stufe}.webp`);
-    });
+      execFileSync("cwebp", [...CWEBP, png, "-o", join(OEFFENTLICH, "mumpel", `${name}.webp`)]);
+      console.log(`${name}.webp`);
+    }
     vorschauBauen(arbeit, schriftzugBauen(arbeit));
     symbolBauen();
   } finally {

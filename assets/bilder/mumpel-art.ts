@@ -10,6 +10,8 @@ export type Punkt = readonly [number, number];
 export interface Arm {
   knick: Punkt;
   hand: Punkt;
+  /** A fist with the thumb held up instead of an open hand. */
+  daumen?: boolean;
 }
 
 /** Both arms; `winkt` adds motion lines beside the right hand. */
@@ -51,6 +53,10 @@ export interface Gestalt {
   lachen: number;
   /** The grin: half width as a share of `halbeBreite`, depth as a share of that width. */
   mund: { breite: number; tiefe: number };
+  /** Little golden stars around him: he is celebrating. */
+  funken?: boolean;
+  /** The eye squeezed shut with joy, drawn as an upward arc. */
+  augeZu?: boolean;
 }
 
 /** The geometry every part hangs on, worked out once per stage. */

@@ -124,16 +124,48 @@ function arm(m: Mass, s: 1 | -1, pose: Arm): string {
   const hx = sx + s * pose.hand[0] * lang;
   const hy = sy + pose.hand[1] * lang;
   const r = dicke * 0.72;
+  const oberarm = glied(`M ${z(sx)} ${z(sy)} Q ${z(kx)} ${z(ky)} ${z(hx)} ${z(hy)}`, dicke);
+  const handflaeche = `<circle cx="${z(hx)}" cy="${z(hy)}" r="${z(r)}" fill="${FARBE.haut}" stroke="${FARBE.umriss}" stroke-width="${STRICH}"/>`;
+  const licht = `<circle cx="${z(hx - r * 0.3)}" cy="${z(hy - r * 0.3)}" r="${z(r * 0.28)}" fill="${FARBE.hautHell}"/>`;
+  if (pose.daumen) {
+    // A fist, a little bigger than an open hand so it reads at the size of a dialog: the
+    // thumb stands straight up out of it, and the curled fingers show as creases.
+    const r = dicke * 0.86;
+    const handflaeche = `<circle cx="${z(hx)}" cy="${z(hy)}" r="${z(r)}" fill="${FARBE.haut}" stroke="${FARBE.umriss}" stroke-width="${STRICH}"/>`;
+    const licht = `<circle cx="${z(hx - r * 0.3)}" cy="${z(hy - r * 0.3)}" r="${z(r * 0.28)}" fill="${FARBE.hautHell}"/>`;
+    const daumen = glied(`M ${z(hx - s * r * 0.15)} ${z(hy - r * 0.2)} L ${z(hx - s * r * 0.15)} ${z(hy - r * 1.55)}`, r * 0.78);
+    const falten = [-0.3, 0.05, 0.4]
+      .map((t) => `<path d="M ${z(hx + s * r * 0.1)} ${z(hy + t * r)} L ${z(hx + s * r * 0.72)} ${z(hy + t * r)}" stroke="${FARBE.umriss}" stroke-width="3.5" stroke-linecap="round"/>`)
+      .join("");
+    return oberarm + daumen + handflaeche + licht + falten;
+  }
   // The fingers point on along the forearm.
   const richtung = Math.atan2(hy - ky, hx - kx);
   const finger = [-0.8, 0, 0.8]
     .map((w) => `<circle cx="${z(hx + Math.cos(richtung + w) * r * 0.95)}" cy="${z(hy + Math.sin(richtung + w) * r * 0.95)}" r="${z(r * 0.36)}" fill="${FARBE.haut}" stroke="${FARBE.umriss}" stroke-width="${STRICH * 0.7}"/>`)
     .join("");
+  return oberarm + finger + handflaeche + licht;
+}
+
+/**
+ * Four-pointed golden stars around a celebrating monster: two above his shoulders and
+ * a small one beside his head, placed from his size so they keep inside the picture.
+ */
+export function funken(m: Mass): string {
+  if (!m.g.funken) return "";
+  const { g, mitte, oben, breitY } = m;
+  const stern = (x: number, y: number, r: number): string => {
+    const i = r * 0.32;
+    const d =
+      `M ${z(x)} ${z(y - r)} Q ${z(x + i)} ${z(y - i)} ${z(x + r)} ${z(y)} Q ${z(x + i)} ${z(y + i)} ${z(x)} ${z(y + r)} ` +
+      `Q ${z(x - i)} ${z(y + i)} ${z(x - r)} ${z(y)} Q ${z(x - i)} ${z(y - i)} ${z(x)} ${z(y - r)} Z`;
+    return `<path d="${d}" fill="${FARBE.horn}" stroke="${FARBE.hornUmriss}" stroke-width="3" stroke-linejoin="round"/>`;
+  };
+  const weit = Math.min(216, g.halbeBreite + 52);
   return (
-    glied(`M ${z(sx)} ${z(sy)} Q ${z(kx)} ${z(ky)} ${z(hx)} ${z(hy)}`, dicke) +
-    finger +
-    `<circle cx="${z(hx)}" cy="${z(hy)}" r="${z(r)}" fill="${FARBE.haut}" stroke="${FARBE.umriss}" stroke-width="${STRICH}"/>` +
-    `<circle cx="${z(hx - r * 0.3)}" cy="${z(hy - r * 0.3)}" r="${z(r * 0.28)}" fill="${FARBE.hautHell}"/>`
+    stern(mitte - weit, breitY - g.hoehe * 0.1, 32) +
+    stern(mitte + weit, breitY - g.hoehe * 0.24, 26) +
+    stern(mitte - g.halbeBreite * 0.98, oben + 2, 19)
   );
 }
 

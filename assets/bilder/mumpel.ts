@@ -6,7 +6,8 @@
  * in its own pose and adds one new thing: spots, a tail, real horns, wings, full wings.
  * Every colour is opaque, so shading never turns muddy over the blue.
  */
-import { armen, fluegel, flecken, horn, schwanz } from "./mumpel-teile.js";
+import { armen, fluegel, flecken, funken, horn, schwanz } from "./mumpel-teile.js";
+import { inPose, type Pose } from "./posen.js";
 import { FARBE, STRICH, z, type Gestalt, type Mass } from "./mumpel-art.js";
 
 /** Width and height of every stage picture, in pixels. */
@@ -105,6 +106,14 @@ function mass(g: Gestalt): Mass {
   return { g, mitte, boden: BODEN, oben, unten, breitY, augeY };
 }
 
+/** Where the eye of a stage sits in its picture, in pixels: centre and radius. */
+export function augeVon(stufe: number): { x: number; y: number; r: number } {
+  const g = GESTALTEN[stufe];
+  if (!g) throw new Error("Keine Stufe " + stufe);
+  const m = mass(g);
+  return { x: m.mitte, y: m.augeY, r: g.auge };
+}
+
 /** The body outline: a soft pear, rounder in the young stages. */
 function koerperPfad(m: Mass): string {
   const { mitte: x, oben: t, unten: b, breitY: w } = m;
@@ -180,6 +189,11 @@ function glanz(m: Mass): string {
 function auge(m: Mass): string {
   const { g, mitte: x, augeY: y } = m;
   const r = g.auge;
+  if (g.augeZu) {
+    // Laughing so hard the eye closes: a thick arch, the way children draw joy.
+    const d = `M ${z(x - r * 0.78)} ${z(y + r * 0.22)} Q ${z(x)} ${z(y - r * 0.95)} ${z(x + r * 0.78)} ${z(y + r * 0.22)}`;
+    return `<path d="${d}" fill="none" stroke="${FARBE.umriss}" stroke-width="${z(r * 0.24)}" stroke-linecap="round"/>`;
+  }
   const ir = r * g.iris;
   const ix = x + r * 0.05;
   const iy = y + r * 0.06;
@@ -224,10 +238,11 @@ function mund(m: Mass): string {
   );
 }
 
-/** The whole picture of one stage as SVG text. */
-export function mumpelSvg(stufe: number): string {
-  const g = GESTALTEN[stufe];
-  if (!g) throw new Error("Keine Stufe " + stufe);
+/** The whole picture of one stage, in its own pose or in one of the result poses, as SVG text. */
+export function mumpelSvg(stufe: number, pose?: Pose): string {
+  const gestalt = GESTALTEN[stufe];
+  if (!gestalt) throw new Error("Keine Stufe " + stufe);
+  const g = pose === undefined ? gestalt : inPose(gestalt, stufe, pose);
   const m = mass(g);
   const koerper = koerperPfad(m);
   const teile = [
@@ -247,6 +262,7 @@ export function mumpelSvg(stufe: number): string {
     glanz(m),
     auge(m),
     mund(m),
+    funken(m),
   ];
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${BREITE}" height="${HOEHE}" viewBox="0 0 ${BREITE} ${HOEHE}">\n${verlaeufe()}\n${teile.filter(Boolean).join("\n")}\n</svg>\n`;
 }

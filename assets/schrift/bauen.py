@@ -14,6 +14,7 @@ import tempfile
 # second run byte for byte identical.
 os.environ.setdefault("SOURCE_DATE_EPOCH", "1767225600")
 
+from fontTools import subset  # noqa: E402
 from fontTools.merge import Merger  # noqa: E402
 from fontTools.ttLib import TTFont  # noqa: E402
 from fontTools.varLib import instancer  # noqa: E402
@@ -40,6 +41,17 @@ SCHRIFTEN = [
 
 # Everything a German text needs; a font that lacks one of these is not shipped.
 PFLICHT = "ßäöüÄÖÜ„“”‚‘"
+
+# Fredoka has no capital sharp s. A face of that single letter, served under Fredoka's
+# family name with unicode-range U+1E9E, fills the gap on purpose. It comes from Lexend:
+# its geometric, evenly stroked letters have Fredoka's cap height (700 of 1000 units)
+# and stroke at the weights given here, where Andika's is thinner and smaller, and its
+# licence reserves no font name. Output name, Lexend weight file.
+ESZETT = [
+    ("fredoka-eszett", "lexend-latin-ext-400-normal.woff2"),
+    ("fredoka-eszett-fett", "lexend-latin-ext-600-normal.woff2"),
+]
+ESZETT_PAKET = "@fontsource/lexend"
 
 
 def bauen(name, paket, dateien, gewichte, arbeit):
@@ -75,11 +87,32 @@ def bauen(name, paket, dateien, gewichte, arbeit):
     print(f"{name}: {os.path.getsize(ziel)} Bytes, ẞ {'ja' if hat_scharf_s else 'nein'}")
 
 
+def eszett_bauen():
+    for name, datei in ESZETT:
+        schrift = TTFont(os.path.join(PAKETE, ESZETT_PAKET, "files", datei))
+        optionen = subset.Options()
+        optionen.flavor = "woff2"
+        optionen.layout_features = []
+        optionen.hinting = False
+        optionen.name_IDs = ["*"]
+        teiler = subset.Subsetter(optionen)
+        teiler.populate(unicodes=[0x1E9E])
+        teiler.subset(schrift)
+        ziel = os.path.join(ZIEL, name + ".woff2")
+        schrift.flavor = "woff2"
+        schrift.save(ziel)
+        if set(TTFont(ziel).getBestCmap()) != {0x1E9E}:
+            sys.exit(f"{name}: hält nicht genau das ẞ")
+        print(f"{name}: {os.path.getsize(ziel)} Bytes")
+    shutil.copyfile(os.path.join(PAKETE, ESZETT_PAKET, "LICENSE"), os.path.join(ZIEL, "OFL-fredoka-eszett.txt"))
+
+
 def main():
     os.makedirs(ZIEL, exist_ok=True)
     with tempfile.TemporaryDirectory() as arbeit:
         for name, paket, dateien, gewichte in SCHRIFTEN:
             bauen(name, paket, dateien, gewichte, arbeit)
+    eszett_bauen()
 
 
 if __name__ == "__main__":

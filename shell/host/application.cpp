@@ -159,6 +159,9 @@ Status Application::build() {
       return false;
     return belongsToOrigin(uri, origin) || uri == "about:blank" || uri == "about:srcdoc";
   };
+  setup.downloads.origin = origin;
+  setup.downloads.staging_dir = config_.web_cache_dir + "/downloads";
+  setup.downloads.parent = [this] { return this->window(); };
   setup.on_fatal = [this](const std::string& error) {
     std::fprintf(stderr, "klackerlo: building the application failed: %s\n", error.c_str());
     exit_status_ = 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "download.hpp"
 #include "gobject_ptr.hpp"
 
 namespace klackerlo {
@@ -101,6 +102,14 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   : NavigationKind::Navigation;
   bool allowed =
       h.active && h.setup.allow_navigation && uri != nullptr && h.setup.allow_navigation(uri, kind);
+  // Going to one of the document's own object URLs is how the page offers a file (a link
+  // with a file name): it never replaces the document but becomes a download, which the
+  // download handling takes to the save dialog.
+  if (!allowed && h.active && uri != nullptr &&
+      downloads::isOwnDownload(uri, h.setup.downloads.origin)) {
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   if (allowed) {
     webkit_policy_decision_use(decision);
   } else {
@@ -322,6 +331,7 @@ Result<std::unique_ptr<WebView>> WebView::create(WebViewSetup setup) {
   connect(parts->view.get(), "decide-policy", onDecidePolicy, parts->handlers);
   connect(parts->view.get(), "load-changed", onLoadChanged, parts->handlers);
   connect(parts->view.get(), "web-process-terminated", onWebProcessTerminated, parts->handlers);
+  handleDownloads(parts->context.get(), parts->view.get(), s.downloads);
   return std::make_unique<WebView>(std::move(parts));
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "downloads.hpp"
 #include "result.hpp"
 
 namespace klackerlo {
@@ -78,6 +79,8 @@ struct WebViewSetup {
   std::function<bool(const std::string& uri, NavigationKind kind)> allow_navigation;
   /// The document finished loading.
   std::function<void(const std::string& uri)> on_loaded;
+  /// Where the page's downloads may go.
+  DownloadSetup downloads;
   /// The view cannot work safely (its network filter could not be made); the text says why.
   std::function<void(const std::string& error)> on_fatal;
 };

@@ -341,7 +341,8 @@ describe("on-screen keyboard", () => {
       const container = document.getElementById("tastatur") as HTMLElement;
       const tastatur = new Bildschirmtastatur();
       tastatur.tastaturBauen(container);
-      const beschreiben = (k: Element) => k.textContent + "/" + (k.getAttribute("title") ?? "");
+      // A special key's name may carry a soft hyphen where it breaks in a narrow window.
+      const beschreiben = (k: Element) => (k.textContent ?? "").replaceAll("\u00AD", "") + "/" + (k.getAttribute("title") ?? "");
       const ergebnis: Record<string, string[]> = {};
       for (const zeichen of ["A", "?", "5", " ", "\n", "€", "a", "a", "Ö"]) {
         tastatur.tasteZeigen(zeichen);

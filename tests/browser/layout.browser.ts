@@ -286,37 +286,35 @@ describe("motion", () => {
     await seite.locator("#zeilen").evaluate((z) => z.append(Object.assign(document.createElement("span"), { className: "marke-schreib" })));
   }
 
-  it("only the caret moves without end; the next key pulses and the waiting monster swells three times, then glows steadily", async () => {
+  it("the caret blinks; the waiting monster waves and glows four times and the next key pulses three times, then they stand", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 });
     await allesInBewegung(seite);
     expect(await endlose(seite)).toEqual(["blinken"]);
-    const wiederholt = await seite.evaluate(() =>
-      Object.fromEntries(
-        document
-          .getAnimations()
-          .filter((a) => ["taste-puls", "mumpel-wartet"].includes((a as CSSAnimation).animationName) && a.playState === "running")
-          .map((a) => [(a as CSSAnimation).animationName, a.effect?.getTiming().iterations]),
-      ),
+    const endlich = await seite.evaluate(() =>
+      document
+        .getAnimations()
+        .filter((a): a is CSSAnimation => a instanceof CSSAnimation && a.playState === "running")
+        .map((a) => [a.animationName, a.effect?.getTiming().iterations] as const)
+        .filter(([name]) => name !== "blinken")
+        .sort(),
     );
-    expect(wiederholt).toEqual({ "taste-puls": 3, "mumpel-wartet": 3 });
-    // Played to the end, the monster keeps the golden glow and nothing of it runs on.
-    const danach = await seite.locator("#mumpel-knopf").evaluate((k) => {
-      for (const a of k.getAnimations()) a.finish();
-      return { glanz: getComputedStyle(k).filter, laufend: k.getAnimations().filter((a) => a.playState === "running").length };
-    });
-    expect(danach).toEqual({ glanz: "drop-shadow(rgba(255, 209, 102, 0.85) 0px 0px 14px)", laufend: 0 });
+    expect(endlich).toEqual([
+      ["mumpel-glanz", 4],
+      ["mumpel-winkt", 4],
+      ["taste-puls", 3],
+    ]);
   });
 
-  it("with reduced motion nothing moves by itself, and the monster glows steadily instead", async () => {
+  it("with reduced motion nothing moves by itself, and the waiting monster stands in a steady ring instead", async () => {
     const seite = await oeffnen({ width: 1280, height: 820 }, true);
     await allesInBewegung(seite);
     expect(await endlose(seite)).toEqual([]);
     const still = await seite.evaluate(() => ({
-      glanz: getComputedStyle(document.getElementById("mumpel-knopf") as Element).filter,
+      glanz: getComputedStyle(document.getElementById("mumpel-knopf") as Element).boxShadow,
       ring: getComputedStyle(document.querySelector(".taste.dran") as Element).boxShadow,
       rollen: getComputedStyle(document.getElementById("zeilen") as Element).scrollBehavior,
     }));
-    expect(still.glanz).toContain("drop-shadow");
+    expect(still.glanz).toMatch(/0px 0px 0px 4px/);
     expect(still.ring).toMatch(/0px 0px 0px 2px/);
     expect(still.rollen).toBe("auto");
   });

@@ -3,6 +3,7 @@
 import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
 import { BEREICH_SPRUECHE, FINGER_SPRUECHE, LAUF_SPRUECHE } from "../../companion/index.js";
+import { prozentText } from "../../core/index.js";
 import { lektionFuer } from "../../lessons/index.js";
 import { EIN_KIND, harnessFuerDatei, kindOeffnen, kindSchluessel, speicherLesen } from "./harness.js";
 
@@ -61,6 +62,13 @@ async function ergebnis(seite: Page): Promise<{ titel: string; werte: string[]; 
 }
 
 const texte = (gruppe: readonly { text: string }[]): string[] => gruppe.map((s) => s.text);
+
+/** Closes the result with Escape once its first second, which ignores keys, is over. */
+async function ergebnisZu(seite: Page): Promise<void> {
+  await seite.waitForFunction(() => document.activeElement?.closest("#dialog-ergebnis button") != null, undefined, { timeout: 5000 });
+  await seite.keyboard.press("Escape");
+  await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
+}
 
 describe("lesson series", () => {
   it("books three pieces as three runs and one evaluation over all their keystrokes", async () => {
@@ -134,16 +142,21 @@ describe("praise that matches the series", () => {
     const sauber = { besteApm: 250, besteGenauigkeit: 0.99, laeufe: 10, geschafft: true };
     const seite = await oeffnen({ lektion: "grund", fortschritt: JSON.stringify({ grund: sauber }), "rekord-apm": "250" }, "lektion");
     const text = await stueck(seite);
-    // Typed at once, so far faster than the best; every third character is a miss.
-    await seite.keyboard.type([...text.slice(0, 60)].map((z, i) => (i % 3 === 2 ? (z === "q" ? "p" : "q") : z)).join(""));
+    // Typed at once, so far faster than the best; every third letter is a miss (a miss in
+    // place of a space would hold the run before that space).
+    const falschAn = (z: string, i: number): boolean => i % 3 === 2 && /\p{L}/u.test(z);
+    const stueck60 = [...text.slice(0, 60)];
+    const falsch = stueck60.filter(falschAn).length;
+    await seite.keyboard.type(stueck60.map((z, i) => (falschAn(z, i) ? (z === "q" ? "p" : "q") : z)).join(""));
     await seite.keyboard.press("Escape");
     const gezeigt = await ergebnis(seite);
-    expect(gezeigt.werte[1]).toBe("66,7 %richtig");
+    expect(falsch).toBeGreaterThan(12);
+    expect(gezeigt.werte[1]).toBe(prozentText((60 - falsch) / 60) + "richtig");
     expect(texte(LAUF_SPRUECHE.vieleFehler)).toContain(gezeigt.satz);
-    expect(gezeigt.grund).toBe("20 Fehler bei 60 Anschlägen");
+    expect(gezeigt.grund).toBe(`${falsch} Fehler bei 60 Anschlägen`);
     expect(await gespeichert(seite, "fortschritt")).toEqual({ grund: { ...sauber, laeufe: 11 } });
     expect(await gespeichert(seite, "rekord-apm")).toBe("250");
-    await seite.keyboard.press("Escape");
+    await ergebnisZu(seite);
     expect(await seite.locator(".lektion-stand small").textContent()).toBe("geschafft, beste 250/min");
   });
 
@@ -161,8 +174,7 @@ describe("praise that matches the series", () => {
       const gezeigt = await ergebnis(seite);
       expect(gezeigt.grund).toMatch(/^Daumen: 1[12] % Fehlgriffe$/);
       saetze.push(gezeigt.satz);
-      await seite.keyboard.press("Escape");
-      await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
+      await ergebnisZu(seite);
     }
     expect(saetze.sort()).toEqual(texte(FINGER_SPRUECHE.daumen.fehlgriffe).sort());
   });
@@ -267,7 +279,9 @@ describe("growth", () => {
     expect(await seite.locator("#mumpel-bild").getAttribute("src")).toBe("/mumpel/stufe-1.webp");
     expect(await seite.locator("#mumpel-grund").textContent()).toBe("Stufe 1 von 5");
     expect(await gespeichert(seite, "wachstum")).toEqual({ abgeholt: 1 });
-    // A second tap with nothing waiting changes nothing.
+    // A second tap, once the stage's scene is over, with nothing waiting changes nothing.
+    await seite.keyboard.press("Escape");
+    await seite.locator(".stufenszene").waitFor({ state: "hidden" });
     await knopf.click();
     expect(await seite.locator("#mumpel-grund").textContent()).toBe("Stufe 1 von 5");
   });

@@ -37,6 +37,8 @@ async function lektionUeben(seite: Page, falsch: number): Promise<void> {
   await seite.clock.fastForward(5 * 60000);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
+  // The result ignores keys in its first second.
+  await seite.clock.fastForward(1100);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
 }
@@ -47,6 +49,8 @@ async function freiUeben(seite: Page): Promise<void> {
   await seite.clock.fastForward(5 * 60000);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
+  // The result ignores keys in its first second.
+  await seite.clock.fastForward(1100);
   await seite.keyboard.press("Escape");
   await seite.locator("#dialog-ergebnis").waitFor({ state: "hidden" });
 }

@@ -38,6 +38,8 @@ try {
     await seite.keyboard.press("Escape");
     await seite.locator("#dialog-ergebnis").waitFor({ state: "visible" });
     await h.bildschirmfoto(seite, name("ergebnis"));
+    // The result ignores keys in its first second.
+    await seite.waitForTimeout(1100);
     await seite.keyboard.press("Escape");
     await seite.locator('.rubrik[data-modus="abschrift"]').click();
     await h.bildschirmfoto(seite, name("abschrift"));

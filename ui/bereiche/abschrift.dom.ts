@@ -1,6 +1,7 @@
 // The copy-text test on the screen: prepare, start, type, and the end by time or by abort.
+import { poseFuerAbschrift } from "../../companion/index.js";
 import { Lauf, minutenText } from "../../core/index.js";
-import { type Vorlage, abschriftErgebnis, bewerten, fehlerprozentText, verlaengern } from "../../copytest/index.js";
+import { type Vorlage, abschriftErgebnis, bewerten, fehlerprozentText, untippbareZusammenfassen, verlaengern } from "../../copytest/index.js";
 import { ABSCHRIFTTEXT } from "../../storage/schluessel.js";
 import { schreiben } from "../../storage/speicher.js";
 import type { Kachel } from "../blatt/werte.dom.js";
@@ -70,7 +71,8 @@ export class AbschriftBereich implements Bereich {
     this.startGesagt = false;
     k.taktStoppen();
     const regeln = k.einstellungen().abschrift;
-    this.lauf = new Lauf(verlaengern(this.aktuell.text, regeln.dauerMinuten));
+    // An own text kept from before its emoji were cleaned still gives each one position.
+    this.lauf = new Lauf(verlaengern(untippbareZusammenfassen(this.aktuell.text), regeln.dauerMinuten));
     k.anzeige.laufZeigen(this.lauf);
     k.tastatur.tasteZeigen(null);
     const minuten = regeln.dauerMinuten + " " + (regeln.dauerMinuten === 1 ? "Minute" : "Minuten");
@@ -173,6 +175,9 @@ export class AbschriftBereich implements Bereich {
       ergebnis.satz,
       ergebnis.grund,
       ergebnis.titel,
+      undefined,
+      undefined,
+      poseFuerAbschrift(bewertung.bestanden, abgebrochen),
     );
     this.vorbereiten();
   }

@@ -1,6 +1,7 @@
 // What every practice area is to the controller, and the narrow context it works in: the
 // shared records, the views of the sheet and the keyboard, the clock and the few things only
 // the controller may do (the tick, saving, the result, the monster's line).
+import type { Pose } from "../../companion/index.js";
 import type { Auswertung, Statistik, Tempo } from "../../core/index.js";
 import type { Fortschritt, Lektion } from "../../lessons/index.js";
 import type { Speicher } from "../../storage/speicher.js";
@@ -73,6 +74,20 @@ export interface BereichKontext {
   wahlZeileBauen(): void;
   eingabeFokussieren(): void;
   sprechen(satz: string, grund: string, id?: string): void;
-  /** Opens the result; with `weiter`, its main button leads on to that lesson. */
-  ergebnisZeigen(kacheln: readonly Kachel[], satz: string, grund: string, titel: string, id?: string, weiter?: Lektion): void;
+  /** Mumpel in the corner takes a judged keystroke (now and then he hops or blinks). */
+  mumpelRegen(richtig: boolean): void;
+  /**
+   * Opens the result and lets Mumpel say the line (with its id, aloud); with `weiter`, its main
+   * button leads on to that lesson. Mumpel's pose follows the line, unless `pose` is given (a
+   * copy has no line of its own).
+   */
+  ergebnisZeigen(
+    kacheln: readonly Kachel[],
+    satz: string,
+    grund: string,
+    titel: string,
+    id?: string,
+    weiter?: Lektion,
+    pose?: Pose,
+  ): void;
 }

@@ -29,6 +29,7 @@ export class FreiBereich implements Bereich {
     k.tempo.buchen(zeichen, abstand);
     // Without a target every keystroke is a hit.
     k.tastatur.tasteBlinken(zeichen, true);
+    k.mumpelRegen(true);
     k.anzeige.blattZeigen(this.blatt.zeichen.join(""));
     k.werteZeigen();
   }

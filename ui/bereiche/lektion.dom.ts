@@ -1,6 +1,7 @@
 // Lesson mode: pieces of a series, their keystrokes, and the evaluation of a series.
 import { geschafftRueckmeldung, laufRueckmeldung } from "../../companion/index.dom.js";
 import { Lauf, messwerte, minutenText, prozentText, tempoText } from "../../core/index.js";
+import { untippbareZusammenfassen } from "../../copytest/index.js";
 import { LEKTIONEN, MINDEST_ANSCHLAEGE, type Lektion, bestwertZaehlt, satzWaehlen, schwachstellen, schwachstellenText, uebungstext, zielFuer } from "../../lessons/index.js";
 import { LEKTION } from "../../storage/schluessel.js";
 import { schreiben } from "../../storage/speicher.js";
@@ -24,6 +25,7 @@ export function anschlagBuchen(k: BereichKontext, lauf: Lauf): void {
   k.anzeige.laufAktualisieren(lauf);
   k.tastatur.tasteBlinken(anschlag.erwartet, anschlag.richtig);
   k.tastatur.tasteZeigen(lauf.naechstes);
+  k.mumpelRegen(anschlag.richtig);
 }
 
 /** The lesson series over the current lesson or an own text. */
@@ -96,7 +98,8 @@ export class LektionsBereich implements Bereich {
   /** The text of the next lesson piece. */
   private stueckText(): string {
     const k = this.k;
-    if (this.eigen != null) return this.eigen;
+    // A text kept from before its emoji were cleaned still gives each one position.
+    if (this.eigen != null) return untippbareZusammenfassen(this.eigen);
     if (this.aktuell.id === "schwaechen") {
       const text = schwachstellenText(schwachstellen(k.statistik, k.tempo), undefined, k.zufall);
       if (text != null) return text;

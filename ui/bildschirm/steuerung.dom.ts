@@ -1,6 +1,6 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
-import { Stimme, Wachstum, begruessung, bereichRueckmeldung } from "../../companion/index.dom.js";
+import { Stimme, Wachstum, begruessung, bereichRueckmeldung, poseBildFuer, poseFuerSpruch } from "../../companion/index.dom.js";
 import { type Auswertung, Statistik, Tempo, Verlauf } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
 import { Fortschritt, LEKTIONEN, type Lektion, zielFuer } from "../../lessons/index.js";
@@ -137,6 +137,7 @@ export class Steuerung {
       fortschritt: this.fortschritt,
       sichern: (schreibe) => this.sichern(schreibe),
       inLektion: () => this.bereich.modus === "lektion",
+      eingabeFokussieren: () => this.eingabeFokussieren(),
     });
 
     const kontext = this.bereichKontext();
@@ -203,11 +204,13 @@ export class Steuerung {
       wahlZeileBauen: () => this.auswahl.zeileBauen(),
       eingabeFokussieren: () => this.eingabeFokussieren(),
       sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
-      ergebnisZeigen: (kacheln, satz, grund, titel, id, weiter) => {
+      mumpelRegen: (richtig) => this.mumpel.anschlag(richtig, this.jetzt()),
+      ergebnisZeigen: (kacheln, satz, grund, titel, id, weiter, pose) => {
         this.sprechen(satz, grund, id);
+        const haltung = pose ?? (id == null ? "mut" : poseFuerSpruch(id));
         const naechste =
           weiter == null ? undefined : { text: "Weiter mit " + weiter.name, los: () => this.auswahl.lektionWaehlen(weiter) };
-        this.ergebnis.zeigen(titel, kacheln, satz, grund, naechste);
+        this.ergebnis.zeigen(titel, kacheln, satz, grund, poseBildFuer(this.stufe, haltung), naechste);
       },
     };
   }
@@ -350,8 +353,14 @@ export class Steuerung {
     this.bereich.verlassen();
     const oeffnen: Oeffnen = (modus, wahl) => this.bereichOeffnen(modus, wahl);
     const name = (document.getElementById("kind-name")?.textContent ?? "").trim();
+    const abholen = this.mumpel.wartet
+      ? () => {
+          this.bereichOeffnen("lektion");
+          this.mumpel.abholen();
+        }
+      : undefined;
     this.rahmen.startseiteZeigen(
-      startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen }),
+      startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen, abholen }),
       wegKarteBauen(this.verlauf, this.zielGenauigkeit, this.stufe, this.jetzt()),
     );
   }

@@ -6,6 +6,7 @@
 // to another line, and then before it writes anything.
 
 import type { Lauf } from "../../core/lauf.js";
+import { PLATZHALTER } from "../../copytest/index.js";
 import { el } from "../../profiles/el.dom.js";
 import {
   type FensterLage,
@@ -54,6 +55,8 @@ function markeFuer(lauf: Lauf, i: number): number {
 function grundklasse(zeichen: string): string {
   if (zeichen === " ") return "z leer";
   if (zeichen === "\n") return "z leer umbruch";
+  // An emoji or another character no key types that took several code units: one boxed place.
+  if (zeichen === PLATZHALTER) return "z platzhalter";
   return "z";
 }
 

@@ -20,6 +20,7 @@ export class Ergebnisdialog {
   private readonly werte = element("ergebnis-werte");
   private readonly satz = element("ergebnis-mumpel");
   private readonly grund = element("ergebnis-grund");
+  private readonly bild = element<HTMLImageElement>("ergebnis-bild");
   /** "Weiter üben": closes the dialog, and practising goes on where it was. */
   private readonly knopf: HTMLButtonElement;
   private readonly knopfText: string;
@@ -62,11 +63,13 @@ export class Ergebnisdialog {
   }
 
   /**
-   * Fills the dialog and opens it modally. With `weiter` its main button leads on there and the
-   * other one reads "Noch mal üben"; without, its one button reads "Weiter üben".
+   * Fills the dialog, with Mumpel in the picture `bild` (his stage in the result's pose), and
+   * opens it modally. With `weiter` its main button leads on there and the other one reads
+   * "Noch mal üben"; without, its one button reads "Weiter üben".
    */
-  zeigen(titel: string, kacheln: readonly Kachel[], satz: string, grund: string, weiter?: Weiter): void {
+  zeigen(titel: string, kacheln: readonly Kachel[], satz: string, grund: string, bild: string, weiter?: Weiter): void {
     this.titel.textContent = titel;
+    if (this.bild.getAttribute("src") !== bild) this.bild.setAttribute("src", bild);
     this.werte.replaceChildren(...kacheln.map(([wert, name]) => el("div", {}, el("b", {}, wert), el("span", {}, name))));
     this.satz.textContent = satz;
     this.grund.textContent = grund;

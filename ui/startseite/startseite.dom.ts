@@ -27,15 +27,28 @@ function grussBauen(seite: Startseite): HTMLElement {
     el("span", { class: "start-weiter-klein" }, "Weiter mit"),
     el("span", { class: "start-weiter-titel" }, seite.weiter.titel),
   );
+  // A waiting stage comes before the lesson: its line and the golden button that collects it.
+  const wartet =
+    seite.wartet == null
+      ? []
+      : [
+          el(
+            "div",
+            { class: "start-wartet" },
+            el("p", { class: "start-wartet-satz" }, seite.wartet.satz),
+            knopf("start-abholen", seite.wartet.los, {}, seite.wartet.knopf),
+          ),
+        ];
   return el(
     "section",
-    { class: "start-gruss" },
+    { class: "start-gruss" + (seite.wartet == null ? "" : " wartet") },
     bild,
     el(
       "div",
       { class: "start-rede" },
       el("h2", { class: "start-hallo" }, seite.gruss),
       el("p", { class: "start-satz" }, seite.satz),
+      ...wartet,
       weiter,
     ),
   );

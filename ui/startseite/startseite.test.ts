@@ -25,6 +25,15 @@ function seite(fortschritt: Fortschritt, name = "Lea", oeffnen: Oeffnen = () => 
 const staende = (s: ReturnType<typeof seite>) => s.stationen.map((station) => station.stand);
 
 describe("startseiteFuer", () => {
+  it("says so when a stage waits, and its button collects it", () => {
+    expect(seite(new Fortschritt()).wartet).toBeNull();
+    const abholen = vi.fn();
+    const s = startseiteFuer({ name: "Lea", satz: "Hallo!", fortschritt: new Fortschritt(), stufe: 0, oeffnen: () => {}, abholen });
+    expect(s.wartet?.satz).toBe("Mumpel wartet auf dich — er ist bereit zu wachsen!");
+    s.wartet?.los();
+    expect(abholen).toHaveBeenCalledOnce();
+  });
+
   it("suggests the first lesson to a new child", () => {
     const s = seite(new Fortschritt());
     expect(s.stationen).toHaveLength(17);

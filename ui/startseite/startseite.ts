@@ -48,6 +48,8 @@ export interface Startseite {
   mumpelBild: string;
   /** The continue button: its lesson title and what it opens. */
   weiter: { titel: string; los: () => void };
+  /** While a stage waits: the line that says so and the button that collects it; else null. */
+  wartet: { satz: string; knopf: string; los: () => void } | null;
   /** The heading of the lesson card. */
   kartenTitel: string;
   /** One station per lesson, in catalog order. */
@@ -61,6 +63,10 @@ export type Oeffnen = (modus: "frei" | "lektion" | "abschrift", lektion?: Lektio
 
 /** The heading of the lesson card. */
 const KARTEN_TITEL = "Deine Lektionen";
+
+/** What the greeting adds while a stage waits, and the button that collects it. */
+export const WARTET_SATZ = "Mumpel wartet auf dich — er ist bereit zu wachsen!";
+export const WARTET_KNOPF = "Mumpel wachsen lassen";
 
 /** The greeting for a child; a blank name greets without one. */
 function grussFuer(name: string): string {
@@ -79,6 +85,8 @@ export function startseiteFuer(angaben: {
   fortschritt: Fortschritt;
   stufe: number;
   oeffnen: Oeffnen;
+  /** Given while a stage waits: opens the lesson area and collects it. */
+  abholen?: (() => void) | undefined;
 }): Startseite {
   const { fortschritt, oeffnen } = angaben;
   const naechste = fortschritt.naechste(LEKTIONEN);
@@ -104,6 +112,7 @@ export function startseiteFuer(angaben: {
       titel: "Lektion " + platz + ": " + naechste.name,
       los: () => oeffnen("lektion", naechste),
     },
+    wartet: angaben.abholen == null ? null : { satz: WARTET_SATZ, knopf: WARTET_KNOPF, los: angaben.abholen },
     kartenTitel: KARTEN_TITEL,
     stationen,
     modi: [

@@ -3,7 +3,8 @@
 // brings the practice screen's sheets in their cascade order, which the rules rely on: the
 // screen, the keyboard (with its weak-key colouring), the dialogs (with the practice report),
 // the sizes by window (they adjust the rules before them) and the start page (with the card of
-// the child's way), and last the software look, which wins over every shadow it flattens.
+// the child's way), the scene of a new stage, and last the software look, which wins over
+// every shadow it flattens.
 import "./buehne.css";
 import "../tastatur/tastatur.css";
 import "../tastatur/wohaktes.css";
@@ -12,4 +13,5 @@ import "../dialoge/bericht.css";
 import "./groessen.css";
 import "../startseite/startseite.css";
 import "../startseite/weg.css";
+import "../bildschirm/stufenszene.css";
 import "./software.css";

@@ -19,6 +19,19 @@ export const FINGER_KURZNAMEN: Readonly<Record<Finger, string>> = Object.freeze(
   kleinR: "kl",
 });
 
+/** The label spelled out, shown where a finger's column is wide enough for it. */
+export const FINGER_LANGNAMEN: Readonly<Record<Finger, string>> = Object.freeze({
+  kleinL: "kl. Finger",
+  ringL: "Ring",
+  mittelL: "Mittel",
+  zeigeL: "Zeige",
+  daumen: "Daumen",
+  zeigeR: "Zeige",
+  mittelR: "Mittel",
+  ringR: "Ring",
+  kleinR: "kl. Finger",
+});
+
 /** What the finger bar shows: hits from the error statistics, or speed from the tempo statistics. */
 export type FingerAnsicht = { art: "treffer"; statistik: Statistik } | { art: "tempo"; tempo: Tempo };
 
@@ -66,7 +79,11 @@ function spalteBauen(finger: Finger): HTMLElement {
     "div",
     { class: "finger finger-" + finger },
     el("div", { class: "balken" }, el("div", { class: "fuellung" })),
-    el("span", { class: "kurz" }, FINGER_KURZNAMEN[finger]),
+    // Short and spelled-out labels both stand there for the style sheet to pick by the
+    // column's width; a screen reader hears the full name instead of either.
+    el("span", { class: "kurz", "aria-hidden": "true" }, FINGER_KURZNAMEN[finger]),
+    el("span", { class: "lang", "aria-hidden": "true" }, FINGER_LANGNAMEN[finger]),
+    el("span", { class: "finger-name" }, FINGER_NAMEN[finger]),
   );
 }
 

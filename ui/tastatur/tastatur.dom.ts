@@ -30,10 +30,21 @@ const SEITENUHR: Zeitgeber = {
   abbrechen: (handle) => window.clearTimeout(handle),
 };
 
+/**
+ * Where the long names of the narrow special keys may break: in a small window the name
+ * goes onto two lines with a hyphen instead of being cut off at the key's edge.
+ */
+const TRENNSTELLEN: Readonly<Record<string, string>> = Object.freeze({
+  Umschalt: "Um\u00ADschalt",
+  Rücktaste: "Rück\u00ADtaste",
+  Feststell: "Fest\u00ADstell",
+});
+
 // The label of a key: a letter shows its capital, another character key both characters,
 // a special key its name.
 function beschriftung(taste: Taste): (Node | string)[] {
-  if (taste.sonder === true || taste.oben === undefined) return [taste.unten];
+  if (taste.sonder === true) return [TRENNSTELLEN[taste.unten] ?? taste.unten];
+  if (taste.oben === undefined) return [taste.unten];
   if (taste.oben !== taste.unten && taste.oben === taste.unten.toUpperCase()) return [taste.oben];
   return [el("span", { class: "oben" }, taste.oben), el("span", { class: "unten" }, taste.unten)];
 }

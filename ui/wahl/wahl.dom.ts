@@ -37,7 +37,13 @@ function satzKnopf(klasse: string, titel: string | Node, klein: string | null, l
   return knopf;
 }
 
-function stand(titel: string, klein: string): HTMLElement {
+/** A title that starts with the drawn check mark when the lesson is passed; its text still reads "✓ …". */
+function mitHaken(geschafft: boolean, text: string): string | Node {
+  if (!geschafft) return text;
+  return el("span", {}, el("span", { class: "zeichen-haken" }, "✓"), " " + text);
+}
+
+function stand(titel: string | Node, klein: string): HTMLElement {
   return el("div", { class: "lektion-stand" }, el("b", {}, titel), el("small", {}, klein));
 }
 
@@ -89,7 +95,7 @@ export function wahlZeileBauen(quelle: WahlQuelle): void {
   } else {
     const lektion = quelle.lektion;
     const geschafft = quelle.fortschritt.fuer(lektion.id).geschafft;
-    const titel = (geschafft ? "✓ " : "") + "Lektion " + (LEKTIONEN.indexOf(lektion) + 1) + " von " + LEKTIONEN.length + ": " + lektion.name;
+    const titel = mitHaken(geschafft, "Lektion " + (LEKTIONEN.indexOf(lektion) + 1) + " von " + LEKTIONEN.length + ": " + lektion.name);
     block.append(
       satzKnopf("satz pfeil", "‹", null, () => quelle.lektionBlaettern(-1), "Vorige Lektion"),
       stand(titel, fortschrittZeile(quelle, lektion, false)),
@@ -130,7 +136,7 @@ export function alleZeigen(quelle: WahlQuelle): void {
       let klasse = "satz";
       if (lektion === quelle.lektion && quelle.eigenerText == null) klasse += " an";
       if (geschafft) klasse += " geschafft";
-      const name = (geschafft ? "✓ " : "") + lektion.name;
+      const name = mitHaken(geschafft, lektion.name);
       knoepfe.push(satzKnopf(klasse, name, fortschrittZeile(quelle, lektion, true), waehle(() => quelle.lektionWaehlen(lektion))));
     }
     if (quelle.eigenerText != null) {
