@@ -428,14 +428,23 @@ describe("finger bar", () => {
       statistik.jeFinger.set("mittelL", { gesamt: 10, fehler: 2 });
       statistik.jeFinger.set("ringR", { gesamt: 0, fehler: 0 });
       fingerleisteZeichnen(container, { art: "treffer", statistik });
+      // Drawn again with other values, the bar keeps its nodes and changes only the values.
+      const knoten = [...container.querySelectorAll("*")];
+      statistik.jeFinger.set("kleinR", { gesamt: 4, fehler: 2 });
       fingerleisteZeichnen(container, { art: "treffer", statistik });
-      return [...container.children].map((f) => {
+      const kleinR = container.querySelector(".finger-kleinR .fuellung") as HTMLElement;
+      const zweite = { dieselben: knoten.every((k, i) => container.querySelectorAll("*")[i] === k), kleinR: kleinR.className + " " + kleinR.style.height };
+      statistik.jeFinger.delete("kleinR");
+      fingerleisteZeichnen(container, { art: "treffer", statistik });
+      const spalten = [...container.children].map((f) => {
         const fuellung = f.querySelector(".balken > .fuellung") as HTMLElement;
         const kurz = f.querySelector(".balken + .kurz")?.textContent;
         return [f.className, f.getAttribute("title"), fuellung.className, fuellung.style.height, kurz].join(" | ");
       });
+      return { zweite, spalten };
     });
-    expect(leiste).toEqual([
+    expect(leiste.zweite).toEqual({ dieselben: true, kleinR: "fuellung schwach 50%" });
+    expect(leiste.spalten).toEqual([
       "finger finger-kleinL | kleiner Finger links: noch nichts geübt | fuellung | 0% | kl",
       "finger finger-ringL | Ringfinger links: noch nichts geübt | fuellung | 0% | R",
       "finger finger-mittelL | Mittelfinger links: 80 % richtig bei 10 Anschlägen | fuellung schwach | 80% | M",

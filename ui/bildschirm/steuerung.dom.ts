@@ -93,7 +93,8 @@ export class Steuerung {
   /** The choice of lesson, copy text or own text. */
   readonly auswahl: Auswahl;
 
-  private readonly takt = new Takt(TAKT_MS, () => this.ticken());
+  // While the window is hidden only a running copy needs the tick, to end on time.
+  private readonly takt = new Takt(TAKT_MS, () => this.ticken(), () => this.abschrift.laeuft);
   private letzteLeiste = 0;
   private letzteKacheln = Number.NEGATIVE_INFINITY;
   /** The refresh that shows the tiles' final figures after a burst of keys. */
@@ -169,6 +170,7 @@ export class Steuerung {
     });
     this.knoepfeVerbinden();
     this.pausenBeobachten();
+    document.addEventListener("visibilitychange", () => this.takt.sichtbarkeit(document.hidden));
 
     this.darstellungAnwenden();
     this.fingerleisteZeigen();

@@ -1,29 +1,58 @@
 // The controller's single repeating tick.
 
-/** A repeating timer that runs at most once; the page's timers unless others are given. */
+/**
+ * A repeating timer that runs at most once. While the page is hidden (a minimised window, a
+ * covered tab) it rests unless `imVerborgenen` says the tick is needed even then (a running
+ * copy must end on time); shown again, it ticks once at once and goes on.
+ */
 export class Takt {
   private handle: ReturnType<typeof setInterval> | null = null;
+  private gewollt = false;
+  private verborgen = false;
 
   /** A tick of `ms` that calls `tick`. */
   constructor(
     private readonly ms: number,
     private readonly tick: () => void,
+    private readonly imVerborgenen: () => boolean = () => false,
   ) {}
 
   /** Starts the tick unless it runs. */
   starten(): void {
-    if (this.handle == null) this.handle = setInterval(this.tick, this.ms);
+    this.gewollt = true;
+    this.stellen();
   }
 
-  /** The tick runs. */
+  /** The tick is on (also while it rests in a hidden page). */
   get laeuft(): boolean {
-    return this.handle != null;
+    return this.gewollt;
   }
 
   /** Stops the tick. */
   stoppen(): void {
-    if (this.handle == null) return;
-    clearInterval(this.handle);
-    this.handle = null;
+    this.gewollt = false;
+    this.stellen();
+  }
+
+  /** The page was hidden or shown again. */
+  sichtbarkeit(verborgen: boolean): void {
+    const wieder = this.verborgen && !verborgen;
+    this.verborgen = verborgen;
+    this.stellen();
+    if (wieder && this.gewollt) this.tick();
+  }
+
+  private stellen(): void {
+    const laufen = this.gewollt && (!this.verborgen || this.imVerborgenen());
+    if (laufen && this.handle == null) {
+      this.handle = setInterval(() => {
+        this.tick();
+        // What the tick did may have ended the need to tick while hidden.
+        this.stellen();
+      }, this.ms);
+    } else if (!laufen && this.handle != null) {
+      clearInterval(this.handle);
+      this.handle = null;
+    }
   }
 }

@@ -73,26 +73,43 @@ function tempoSaeule(tempo: Tempo, schnitt: number | null, finger: Finger): Saeu
   };
 }
 
-/** Redraws the finger bar in the container, one column per finger. */
+/** The column of one finger with its fill, built once. */
+function spalteBauen(finger: Finger): HTMLElement {
+  return el(
+    "div",
+    { class: "finger finger-" + finger },
+    el("div", { class: "balken" }, el("div", { class: "fuellung" })),
+    // Short and spelled-out labels both stand there for the style sheet to pick by the
+    // column's width; a screen reader hears the full name instead of either.
+    el("span", { class: "kurz", "aria-hidden": "true" }, FINGER_KURZNAMEN[finger]),
+    el("span", { class: "lang", "aria-hidden": "true" }, FINGER_LANGNAMEN[finger]),
+    el("span", { class: "finger-name" }, FINGER_NAMEN[finger]),
+  );
+}
+
+/**
+ * Draws the finger bar in the container, one column per finger. The columns are built the
+ * first time and then only changed where a value changed: the bar follows keystrokes, and
+ * new columns would lay out and draw the whole bar on every redraw.
+ */
 export function fingerleisteZeichnen(container: HTMLElement, ansicht: FingerAnsicht): void {
   const schnitt = ansicht.art === "tempo" ? ansicht.tempo.schnittMs() : null;
-  const spalten = FINGER_REIHENFOLGE.map((finger) => {
+  const gebaut =
+    container.children.length === FINGER_REIHENFOLGE.length &&
+    FINGER_REIHENFOLGE.every((finger, i) => container.children[i]?.classList.contains("finger-" + finger));
+  if (!gebaut) container.replaceChildren(...FINGER_REIHENFOLGE.map(spalteBauen));
+  FINGER_REIHENFOLGE.forEach((finger, i) => {
+    const spalte = container.children[i] as HTMLElement;
+    const fuellung = spalte.querySelector<HTMLElement>(".fuellung");
+    if (fuellung == null) return;
     const saeule =
       ansicht.art === "treffer" ? trefferSaeule(ansicht.statistik, finger) : tempoSaeule(ansicht.tempo, schnitt, finger);
-    const fuellung = el("div", { class: saeule.schwach ? "fuellung schwach" : "fuellung" });
-    fuellung.style.height = (saeule.wert == null ? 0 : Math.round(saeule.wert * 100)) + "%";
-    return el(
-      "div",
-      { class: "finger finger-" + finger, title: FINGER_NAMEN[finger] + ": " + saeule.detail },
-      el("div", { class: "balken" }, fuellung),
-      // Short and spelled-out labels both stand there for the style sheet to pick by the
-      // column's width; a screen reader hears the full name instead of either.
-      el("span", { class: "kurz", "aria-hidden": "true" }, FINGER_KURZNAMEN[finger]),
-      el("span", { class: "lang", "aria-hidden": "true" }, FINGER_LANGNAMEN[finger]),
-      el("span", { class: "finger-name" }, FINGER_NAMEN[finger]),
-    );
+    const titel = FINGER_NAMEN[finger] + ": " + saeule.detail;
+    if (spalte.title !== titel) spalte.title = titel;
+    fuellung.classList.toggle("schwach", saeule.schwach);
+    const hoehe = (saeule.wert == null ? 0 : Math.round(saeule.wert * 100)) + "%";
+    if (fuellung.style.height !== hoehe) fuellung.style.height = hoehe;
   });
-  container.replaceChildren(...spalten);
 }
 
 /** The finger bar with its title: tempo per finger in free practice, hits elsewhere. */
@@ -105,6 +122,6 @@ export class Fingerleiste {
     const titel = ansicht.art === "tempo" ? "Tempo je Finger" : "Treffer je Finger";
     fingerleisteZeichnen(this.leiste, ansicht);
     if (this.titel.textContent !== titel) this.titel.textContent = titel;
-    this.leiste.setAttribute("aria-label", titel);
+    if (this.leiste.getAttribute("aria-label") !== titel) this.leiste.setAttribute("aria-label", titel);
   }
 }
