@@ -1,17 +1,16 @@
 // The screen controller: it holds what the three areas share (the child's records, the
 // settings, the voice, the views) and the active area, and routes every event to that area.
-import { Stimme, Wachstum, begruessung, bereichRueckmeldung, poseBildFuer, poseFuerSpruch } from "../../companion/index.dom.js";
-import { type Auswertung, Statistik, Tempo, Verlauf } from "../../core/index.js";
+import { Stimme, Wachstum, begruessung, bereichRueckmeldung } from "../../companion/index.dom.js";
+import { Statistik, Tempo, Verlauf } from "../../core/index.js";
 import { EigeneTexte } from "../../copytest/index.js";
 import { Fortschritt, LEKTIONEN, type Lektion, zielFuer } from "../../lessons/index.js";
 import { element } from "../../profiles/el.dom.js";
 import { MODUS } from "../../storage/schluessel.js";
 import { aktiverSpeicher, schreiben, type Speicher } from "../../storage/speicher.js";
-import { Einstellungen, schriftFuer } from "../../settings/index.js";
+import { Einstellungen } from "../../settings/index.js";
 import {
   AbschriftBereich,
   type Bereich,
-  type BereichKontext,
   FreiBereich,
   LektionsBereich,
   type Modus,
@@ -21,30 +20,21 @@ import {
 } from "../bereiche/index.dom.js";
 import { Blattfuss, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
-import { type Oeffnen, startseiteFuer, wegKarteBauen } from "../startseite/index.dom.js";
-import { Bildschirmtastatur, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
+import { schriftAnwenden } from "./darstellung.dom.js";
+import { bereichKontextBauen } from "./kontext.dom.js";
 import { Mumpel } from "./mumpel.dom.js";
+import { pausenBeobachten } from "./pausen.dom.js";
 import { Rahmen } from "./rahmen.dom.js";
+import { seiteBeschriften } from "./seitentexte.dom.js";
+import { Sicherung } from "./sicherung.js";
+import { startseiteUebergeben } from "./startseitenwechsel.dom.js";
 import { Takt } from "./takt.js";
+import { Tastaturbereich } from "./tastaturbereich.dom.js";
+import { Werteanzeige } from "./werteanzeige.dom.js";
 
 /** Interval of the tick that refreshes the live measures and ends a copy. */
 const TAKT_MS = 500;
-
-/** Smallest pause between two refreshes of the copy test's tiles while typing. */
-const KACHEL_MS = 100;
-
-/** The dialogs while which the child cannot type: the lesson and free clocks stand still. */
-const PAUSE_DIALOGE = ["dialog-einstellungen", "dialog-wahl", "dialog-eigener"];
-
-/** Smallest pause between two finger-bar redraws while typing. */
-const LEISTE_MS = 250;
-
-/** The version line of the settings dialog. */
-const VERSIONSZEILE = "Klackerlo 1.0.0";
-
-/** The footer inside the native host. */
-const FUSS_IM_HOST = "Läuft offline. Nichts wird gesendet. Deine Zahlen bleiben auf diesem Gerät.";
 
 /** Time, chance and storage of a controller; the page's own by default. */
 export interface SteuerungOptionen {
@@ -72,8 +62,6 @@ export class Steuerung {
 
   private readonly blattfuss = new Blattfuss(element("blatt-fuss"));
   private readonly anzeige = new Textanzeige(element("zeilen"));
-  private readonly tastatur = new Bildschirmtastatur();
-  private readonly leiste = new Fingerleiste();
   private readonly kacheln = new Messkacheln();
   private readonly mumpel: Mumpel;
   private readonly ergebnis = new Ergebnisdialog(() => this.eingabeFokussieren());
@@ -83,8 +71,7 @@ export class Steuerung {
     startseiteZeigen: () => this.startseiteZeigen("Wo willst du weitermachen?"),
     blattLeeren: () => this.frei.leeren(),
   });
-  private readonly schalter = new Tastaturschalter(() => this.tastaturUmschalten());
-  private readonly woHakt: WoHaktEs;
+  private readonly tasten: Tastaturbereich;
 
   private readonly frei: FreiBereich;
   private readonly lektionen: LektionsBereich;
@@ -95,16 +82,8 @@ export class Steuerung {
 
   // While the window is hidden only a running copy needs the tick, to end on time.
   private readonly takt = new Takt(TAKT_MS, () => this.ticken(), () => this.abschrift.laeuft);
-  private letzteLeiste = 0;
-  private letzteKacheln = Number.NEGATIVE_INFINITY;
-  /** The refresh that shows the tiles' final figures after a burst of keys. */
-  private kachelNachlauf: number | null = null;
-  /** Since when a dialog holds the clocks, the area it holds, and whether the tick ran before. */
-  private pause: { seit: number; bereich: Bereich; takt: boolean } | null = null;
-  /** Set once the numbers were deleted: nothing in memory may be written back any more. */
-  private verworfen = false;
-  /** Keystrokes were booked in memory since the statistics were last saved. */
-  private ungesichert = false;
+  private readonly sicherung: Sicherung;
+  private readonly werte: Werteanzeige;
   /** Called to focus the hidden input; the input module sets it. */
   fokussieren: () => void = () => element("eingabe").focus({ preventScroll: true });
   /** Opens the own-text dialog; the dialog module sets it. */
@@ -117,11 +96,7 @@ export class Steuerung {
     const speicher = optionen.speicher ?? aktiverSpeicher();
     this.speicher = speicher;
 
-    element("e-stand").textContent = VERSIONSZEILE;
-    const fussSatz = element("fuss-satz");
-    // A line about failing saves, shown before the screen came up, stays.
-    if (optionen.imHost === true && fussSatz.dataset.fehler !== "1") fussSatz.textContent = FUSS_IM_HOST;
-    for (const id of ["knopf-eigener", "mumpel-blase", "dialog-eigener", "dialog-einstellungen", "dialog-wahl", "fuss-satz"]) element(id);
+    seiteBeschriften(optionen.imHost === true);
 
     this.statistik = Statistik.laden(speicher);
     this.tempo = Tempo.laden(speicher);
@@ -130,6 +105,9 @@ export class Steuerung {
     this.wachstum = Wachstum.laden(speicher);
     this.verlauf = Verlauf.laden(speicher);
     this.einstellungenJetzt = Einstellungen.laden(speicher);
+    const { statistik, tempo, verlauf, jetzt } = this;
+    this.sicherung = new Sicherung({ speicher, statistik, tempo, verlauf, jetzt, nachVerlauf: () => this.tasten.schwaechenZeigen() });
+    this.werte = new Werteanzeige(this.kacheln, () => this.bereich.kacheln(), jetzt);
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
     this.mumpel = new Mumpel({
       stimme: this.stimme,
@@ -140,7 +118,36 @@ export class Steuerung {
       eingabeFokussieren: () => this.eingabeFokussieren(),
     });
 
-    const kontext = this.bereichKontext();
+    this.tasten = new Tastaturbereich({
+      statistik,
+      tempo,
+      jetzt,
+      modus: () => this.bereich.modus,
+      einstellungen: () => this.einstellungenJetzt,
+      sichern: (schreibe) => this.sichern(schreibe),
+      eingabeFokussieren: () => this.eingabeFokussieren(),
+    });
+    const kontext = bereichKontextBauen({
+      jetzt,
+      zufall: this.zufall,
+      statistik,
+      tempo,
+      fortschritt: this.fortschritt,
+      anzeige: this.anzeige,
+      tastatur: this.tasten.tastatur,
+      speicher,
+      sicherung: this.sicherung,
+      werte: this.werte,
+      takt: this.takt,
+      blattfuss: this.blattfuss,
+      mumpel: this.mumpel,
+      ergebnis: this.ergebnis,
+      einstellungen: () => this.einstellungenJetzt,
+      auswahl: () => this.auswahl,
+      hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
+      fingerleisteZeigen: () => this.fingerleisteZeigen(),
+      eingabeFokussieren: () => this.eingabeFokussieren(),
+    });
     this.frei = new FreiBereich(kontext);
     this.lektionen = new LektionsBereich(kontext, gemerkteLektion(speicher, this.fortschritt));
     this.abschrift = new AbschriftBereich(kontext, gemerkteVorlage(speicher, this.eigeneTexte));
@@ -160,59 +167,14 @@ export class Steuerung {
     });
 
     element("knopf-eigener").hidden = true;
-    this.tastatur.tastaturBauen(element("tastatur"));
-    this.woHakt = new WoHaktEs({
-      tastatur: this.tastatur,
-      tastenfeld: element("tastatur"),
-      vor: element("leiste-titel"),
-      werte: () => ({ statistik: this.statistik, tempo: this.tempo }),
-      danach: () => this.eingabeFokussieren(),
-    });
     this.knoepfeVerbinden();
-    this.pausenBeobachten();
+    pausenBeobachten({ jetzt, takt: this.takt, bereich: () => this.bereich, werteZeigen: () => this.werteZeigen() });
     document.addEventListener("visibilitychange", () => this.takt.sichtbarkeit(document.hidden));
 
     this.darstellungAnwenden();
     this.fingerleisteZeigen();
     this.mumpel.wachstumZeigen();
     this.modusWechseln(gemerkterModus(speicher), true);
-  }
-
-  /** The narrow view of the screen the areas work through. */
-  private bereichKontext(): BereichKontext {
-    return {
-      jetzt: this.jetzt,
-      zufall: this.zufall,
-      statistik: this.statistik,
-      tempo: this.tempo,
-      fortschritt: this.fortschritt,
-      anzeige: this.anzeige,
-      tastatur: this.tastatur,
-      einstellungen: () => this.einstellungenJetzt,
-      lesen: (laden) => laden(this.speicher),
-      sichern: (schreibe) => this.sichern(schreibe),
-      statistikSichern: () => this.statistikSichern(),
-      verlaufBuchen: (auswertung, geschafft) => this.verlaufBuchen(auswertung, geschafft),
-      fussSetzen: (...teile) => this.blattfuss.setzen(teile),
-      hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
-      taktStarten: () => this.takt.starten(),
-      taktStoppen: () => this.takt.stoppen(),
-      werteZeigen: () => this.werteZeigen(),
-      werteNachAnschlag: () => this.werteNachAnschlag(),
-      fingerleisteZeigen: () => this.fingerleisteZeigen(),
-      wachstumZeigen: () => this.mumpel.wachstumZeigen(),
-      wahlZeileBauen: () => this.auswahl.zeileBauen(),
-      eingabeFokussieren: () => this.eingabeFokussieren(),
-      sprechen: (satz, grund, id) => this.sprechen(satz, grund, id),
-      mumpelRegen: (richtig) => this.mumpel.anschlag(richtig, this.jetzt()),
-      ergebnisZeigen: (kacheln, satz, grund, titel, id, weiter, pose) => {
-        this.sprechen(satz, grund, id);
-        const haltung = pose ?? (id == null ? "mut" : poseFuerSpruch(id));
-        const naechste =
-          weiter == null ? undefined : { text: "Weiter mit " + weiter.name, los: () => this.auswahl.lektionWaehlen(weiter) };
-        this.ergebnis.zeigen(titel, kacheln, satz, grund, poseBildFuer(this.stufe, haltung), naechste);
-      },
-    };
   }
 
   /** Greets the child and shows the start page; the practice screen behind it is ready. */
@@ -227,43 +189,13 @@ export class Steuerung {
     element<HTMLDialogElement>("dialog-wahl").addEventListener("close", () => this.eingabeFokussieren());
   }
 
-  /**
-   * Time runs only while the child can type: while the settings, the choice or the own texts
-   * are open, the lesson and free clocks stand still and the tick rests; the time the dialog
-   * was open is then left out of the run. The copy keeps its own clock.
-   */
-  private pausenBeobachten(): void {
-    const dialoge = PAUSE_DIALOGE.map((id) => element<HTMLDialogElement>(id));
-    const pruefen = (): void => {
-      const offen = dialoge.some((d) => d.open);
-      if (offen && this.pause == null) {
-        const takt = this.bereich.modus !== "abschrift" && this.takt.laeuft;
-        if (takt) this.takt.stoppen();
-        this.pause = { seit: this.jetzt(), bereich: this.bereich, takt };
-      } else if (!offen && this.pause != null) {
-        const { seit, bereich, takt } = this.pause;
-        this.pause = null;
-        if (bereich !== this.bereich) return;
-        bereich.pauseAuslassen(this.jetzt() - seit);
-        if (takt) this.takt.starten();
-        this.werteZeigen();
-      }
-    };
-    const beobachter = new MutationObserver(pruefen);
-    for (const dialog of dialoge) beobachter.observe(dialog, { attributes: true, attributeFilter: ["open"] });
-  }
-
   // ——— Typing ———
 
   /** One typed character. */
   zeichenTippen(zeichen: string): void {
-    this.ungesichert = true;
+    this.sicherung.angeschlagen();
     this.bereich.tippen(zeichen);
-    const jetzt = this.jetzt();
-    if (jetzt - this.letzteLeiste >= LEISTE_MS) {
-      this.letzteLeiste = jetzt;
-      this.fingerleisteZeigen();
-    }
+    this.tasten.nachAnschlag();
   }
 
   /** One backspace. */
@@ -278,40 +210,19 @@ export class Steuerung {
 
   // ——— Saving ———
 
-  /**
-   * Every write of the records in memory goes through here: once the numbers were deleted,
-   * nothing is written back any more.
-   */
+  /** Writes into the child's storage, unless the numbers were deleted. */
   private sichern(schreibe: (speicher: Speicher) => void): void {
-    if (!this.verworfen) schreibe(this.speicher);
-  }
-
-  /** Saves the statistics of every keystroke so far. */
-  private statistikSichern(): void {
-    this.ungesichert = false;
-    this.sichern((speicher) => {
-      this.statistik.speichern(speicher);
-      this.tempo.speichern(speicher);
-    });
-  }
-
-  /** Books an evaluation into the practice over time, saves it and redraws the weak keys. */
-  private verlaufBuchen(auswertung: Auswertung, geschafft?: string): void {
-    const jetzt = this.jetzt();
-    this.verlauf.buchen(auswertung, jetzt);
-    if (geschafft != null) this.verlauf.geschafftBuchen(geschafft, jetzt);
-    this.sichern((speicher) => this.verlauf.speichern(speicher));
-    this.woHakt.aktualisieren();
+    this.sicherung.sichern(schreibe);
   }
 
   /** Saves the statistics when keystrokes came in since the last save: before the page goes away. */
   offenesSichern(): void {
-    if (this.ungesichert) this.statistikSichern();
+    this.sicherung.offenesSichern();
   }
 
   /** Stops every later write of the records in memory (their stored forms are being deleted). */
   verwerfen(): void {
-    this.verworfen = true;
+    this.sicherung.verwerfen();
     this.takt.stoppen();
   }
 
@@ -327,7 +238,7 @@ export class Steuerung {
     this.sprechen(bereich.satz, bereich.grund, leise ? undefined : bereich.id);
     this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
-    this.woHakt.aktualisieren();
+    this.tasten.schwaechenZeigen();
     this.hauptknopfText("Fertig");
     this.mumpel.wachstumZeigen();
     this.bereich.betreten();
@@ -351,18 +262,15 @@ export class Steuerung {
   startseiteZeigen(satz: string): void {
     this.takt.stoppen();
     this.bereich.verlassen();
-    const oeffnen: Oeffnen = (modus, wahl) => this.bereichOeffnen(modus, wahl);
-    const name = (document.getElementById("kind-name")?.textContent ?? "").trim();
-    const abholen = this.mumpel.wartet
-      ? () => {
-          this.bereichOeffnen("lektion");
-          this.mumpel.abholen();
-        }
-      : undefined;
-    this.rahmen.startseiteZeigen(
-      startseiteFuer({ name, satz, fortschritt: this.fortschritt, stufe: this.stufe, oeffnen, abholen }),
-      wegKarteBauen(this.verlauf, this.zielGenauigkeit, this.stufe, this.jetzt()),
-    );
+    startseiteUebergeben(this.rahmen, {
+      satz,
+      fortschritt: this.fortschritt,
+      verlauf: this.verlauf,
+      mumpel: this.mumpel,
+      ziel: this.zielGenauigkeit,
+      jetzt: this.jetzt(),
+      oeffnen: (modus, wahl) => this.bereichOeffnen(modus, wahl),
+    });
   }
 
   /** Practises an own text: as the copy text in copy mode, else as the lesson text. */
@@ -374,27 +282,7 @@ export class Steuerung {
 
   /** Refreshes the four measure tiles. */
   private werteZeigen(): void {
-    this.kacheln.zeigen(this.bereich.kacheln());
-  }
-
-  /**
-   * Refreshes the tiles after a keystroke of the copy test at most once per `KACHEL_MS`: scoring
-   * goes over every keystroke so far, which a long copy would otherwise pay on every key. A key
-   * that falls inside the pause gets a refresh at its end, so the final figures show at once.
-   */
-  private werteNachAnschlag(): void {
-    const warten = KACHEL_MS - (this.jetzt() - this.letzteKacheln);
-    if (warten <= 0) {
-      this.letzteKacheln = this.jetzt();
-      this.werteZeigen();
-      return;
-    }
-    // The last key of a burst still shows: one refresh follows when the pause is over.
-    this.kachelNachlauf ??= window.setTimeout(() => {
-      this.kachelNachlauf = null;
-      this.letzteKacheln = this.jetzt();
-      this.werteZeigen();
-    }, warten);
+    this.werte.zeigen();
   }
 
   /** The main button under the sheet: its label, and the primary look unless `haupt` is false. */
@@ -416,28 +304,18 @@ export class Steuerung {
 
   /** Redraws the finger bar: tempo in free practice, hits elsewhere. */
   private fingerleisteZeigen(): void {
-    this.leiste.zeigen(this.bereich.modus === "frei" ? { art: "tempo", tempo: this.tempo } : { art: "treffer", statistik: this.statistik });
+    this.tasten.fingerleisteZeigen();
   }
 
   /** Puts the settings' font and size on the sheet, then the keyboard visibility. */
   private darstellungAnwenden(): void {
-    const wurzel = document.documentElement.style;
-    wurzel.setProperty("--text-schrift", schriftFuer(this.einstellungenJetzt.darstellung.schrift).css);
-    wurzel.setProperty("--text-groesse", String(this.einstellungenJetzt.darstellung.groesse));
+    schriftAnwenden(this.einstellungenJetzt);
     this.tastaturAnwenden();
   }
 
   /** Shows or hides the key grid as the settings say for the current area. */
   private tastaturAnwenden(): void {
-    this.schalter.anwenden(this.einstellungenJetzt.tastatur[this.bereich.modus]);
-  }
-
-  private tastaturUmschalten(): void {
-    const tastatur = this.einstellungenJetzt.tastatur;
-    tastatur[this.bereich.modus] = !tastatur[this.bereich.modus];
-    this.sichern((speicher) => Einstellungen.speichern(this.einstellungenJetzt, speicher));
-    this.tastaturAnwenden();
-    this.eingabeFokussieren();
+    this.tasten.anwenden();
   }
 
   /** The settings in force. */
