@@ -5,14 +5,13 @@ import type { Fortschritt } from "../../lessons/index.js";
 import type { Einstellungen } from "../../settings/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { BereichKontext } from "../bereiche/index.dom.js";
-import type { Blattfuss, Textanzeige } from "../blatt/index.dom.js";
 import type { Ergebnisdialog } from "../dialoge/index.dom.js";
-import type { Bildschirmtastatur } from "../tastatur/index.dom.js";
 import type { Auswahl } from "../wahl/index.dom.js";
+import type { Blattansicht } from "./blattansicht.dom.js";
 import type { Mumpel } from "./mumpel.dom.js";
 import type { Sicherung } from "./sicherung.js";
 import type { Takt } from "./takt.js";
-import type { Werteanzeige } from "./werteanzeige.dom.js";
+import type { Tastaturbereich } from "./tastaturbereich.dom.js";
 
 /** The controller's parts an area's context lends out. */
 export interface KontextTeile {
@@ -21,20 +20,16 @@ export interface KontextTeile {
   readonly statistik: Statistik;
   readonly tempo: Tempo;
   readonly fortschritt: Fortschritt;
-  readonly anzeige: Textanzeige;
-  readonly tastatur: Bildschirmtastatur;
+  readonly tasten: Tastaturbereich;
   readonly speicher: Speicher;
   readonly sicherung: Sicherung;
-  readonly werte: Werteanzeige;
   readonly takt: Takt;
-  readonly blattfuss: Blattfuss;
+  readonly blatt: Blattansicht;
   readonly mumpel: Mumpel;
   readonly ergebnis: Ergebnisdialog;
   einstellungen(): Einstellungen;
   /** The choice, made after the areas. */
   auswahl(): Auswahl;
-  hauptknopfText(text: string, haupt?: boolean): void;
-  fingerleisteZeigen(): void;
   eingabeFokussieren(): void;
 }
 
@@ -46,20 +41,20 @@ export function bereichKontextBauen(t: KontextTeile): BereichKontext {
     statistik: t.statistik,
     tempo: t.tempo,
     fortschritt: t.fortschritt,
-    anzeige: t.anzeige,
-    tastatur: t.tastatur,
+    anzeige: t.blatt.anzeige,
+    tastatur: t.tasten.tastatur,
     einstellungen: () => t.einstellungen(),
     lesen: (laden) => laden(t.speicher),
     sichern: (schreibe) => t.sicherung.sichern(schreibe),
     statistikSichern: () => t.sicherung.statistikSichern(),
     verlaufBuchen: (auswertung, geschafft) => t.sicherung.verlaufBuchen(auswertung, geschafft),
-    fussSetzen: (...teile) => t.blattfuss.setzen(teile),
-    hauptknopfText: (text, haupt) => t.hauptknopfText(text, haupt),
+    fussSetzen: (...teile) => t.blatt.fuss.setzen(teile),
+    hauptknopfText: (text, haupt) => t.blatt.hauptknopfText(text, haupt),
     taktStarten: () => t.takt.starten(),
     taktStoppen: () => t.takt.stoppen(),
-    werteZeigen: () => t.werte.zeigen(),
-    werteNachAnschlag: () => t.werte.nachAnschlag(),
-    fingerleisteZeigen: () => t.fingerleisteZeigen(),
+    werteZeigen: () => t.blatt.werte.zeigen(),
+    werteNachAnschlag: () => t.blatt.werte.nachAnschlag(),
+    fingerleisteZeigen: () => t.tasten.fingerleisteZeigen(),
     wachstumZeigen: () => t.mumpel.wachstumZeigen(),
     wahlZeileBauen: () => t.auswahl().zeileBauen(),
     eingabeFokussieren: () => t.eingabeFokussieren(),

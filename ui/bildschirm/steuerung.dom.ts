@@ -18,23 +18,18 @@ import {
   gemerkteVorlage,
   gemerkterModus,
 } from "../bereiche/index.dom.js";
-import { Blattfuss, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
-import { schriftAnwenden } from "./darstellung.dom.js";
+import { Blattansicht } from "./blattansicht.dom.js";
 import { bereichKontextBauen } from "./kontext.dom.js";
 import { Mumpel } from "./mumpel.dom.js";
 import { pausenBeobachten } from "./pausen.dom.js";
 import { Rahmen } from "./rahmen.dom.js";
+import { seitentakt } from "./seitentakt.dom.js";
 import { seiteBeschriften } from "./seitentexte.dom.js";
 import { Sicherung } from "./sicherung.js";
 import { startseiteUebergeben } from "./startseitenwechsel.dom.js";
-import { Takt } from "./takt.js";
 import { Tastaturbereich } from "./tastaturbereich.dom.js";
-import { Werteanzeige } from "./werteanzeige.dom.js";
-
-/** Interval of the tick that refreshes the live measures and ends a copy. */
-const TAKT_MS = 500;
 
 /** Time, chance and storage of a controller; the page's own by default. */
 export interface SteuerungOptionen {
@@ -60,12 +55,8 @@ export class Steuerung {
   private readonly zufall: () => number;
   private readonly speicher: Speicher;
 
-  private readonly blattfuss = new Blattfuss(element("blatt-fuss"));
-  private readonly anzeige = new Textanzeige(element("zeilen"));
-  private readonly kacheln = new Messkacheln();
   private readonly mumpel: Mumpel;
   private readonly ergebnis = new Ergebnisdialog(() => this.eingabeFokussieren());
-  private readonly knopfFertig = element("knopf-fertig");
   private readonly rahmen = new Rahmen({
     bereichOeffnen: (modus) => this.bereichOeffnen(modus),
     startseiteZeigen: () => this.startseiteZeigen("Wo willst du weitermachen?"),
@@ -81,9 +72,9 @@ export class Steuerung {
   readonly auswahl: Auswahl;
 
   // While the window is hidden only a running copy needs the tick, to end on time.
-  private readonly takt = new Takt(TAKT_MS, () => this.ticken(), () => this.abschrift.laeuft);
+  private readonly takt = seitentakt(() => this.ticken(), () => this.abschrift.laeuft);
   private readonly sicherung: Sicherung;
-  private readonly werte: Werteanzeige;
+  private readonly blatt: Blattansicht;
   /** Called to focus the hidden input; the input module sets it. */
   fokussieren: () => void = () => element("eingabe").focus({ preventScroll: true });
   /** Opens the own-text dialog; the dialog module sets it. */
@@ -107,7 +98,7 @@ export class Steuerung {
     this.einstellungenJetzt = Einstellungen.laden(speicher);
     const { statistik, tempo, verlauf, jetzt } = this;
     this.sicherung = new Sicherung({ speicher, statistik, tempo, verlauf, jetzt, nachVerlauf: () => this.tasten.schwaechenZeigen() });
-    this.werte = new Werteanzeige(this.kacheln, () => this.bereich.kacheln(), jetzt);
+    this.blatt = new Blattansicht(() => this.bereich.kacheln(), jetzt, () => this.bereich.hauptknopf());
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
     this.mumpel = new Mumpel({
       stimme: this.stimme,
@@ -133,19 +124,15 @@ export class Steuerung {
       statistik,
       tempo,
       fortschritt: this.fortschritt,
-      anzeige: this.anzeige,
-      tastatur: this.tasten.tastatur,
+      tasten: this.tasten,
       speicher,
       sicherung: this.sicherung,
-      werte: this.werte,
       takt: this.takt,
-      blattfuss: this.blattfuss,
+      blatt: this.blatt,
       mumpel: this.mumpel,
       ergebnis: this.ergebnis,
       einstellungen: () => this.einstellungenJetzt,
       auswahl: () => this.auswahl,
-      hauptknopfText: (text, haupt) => this.hauptknopfText(text, haupt),
-      fingerleisteZeigen: () => this.fingerleisteZeigen(),
       eingabeFokussieren: () => this.eingabeFokussieren(),
     });
     this.frei = new FreiBereich(kontext);
@@ -169,7 +156,6 @@ export class Steuerung {
     element("knopf-eigener").hidden = true;
     this.knoepfeVerbinden();
     pausenBeobachten({ jetzt, takt: this.takt, bereich: () => this.bereich, werteZeigen: () => this.werteZeigen() });
-    document.addEventListener("visibilitychange", () => this.takt.sichtbarkeit(document.hidden));
 
     this.darstellungAnwenden();
     this.fingerleisteZeigen();
@@ -185,7 +171,6 @@ export class Steuerung {
   }
 
   private knoepfeVerbinden(): void {
-    this.knopfFertig.addEventListener("click", () => this.bereich.hauptknopf());
     element<HTMLDialogElement>("dialog-wahl").addEventListener("close", () => this.eingabeFokussieren());
   }
 
@@ -239,7 +224,7 @@ export class Steuerung {
     this.rahmen.bereichZeigen(modus);
     this.tastaturAnwenden();
     this.tasten.schwaechenZeigen();
-    this.hauptknopfText("Fertig");
+    this.blatt.hauptknopfText("Fertig");
     this.mumpel.wachstumZeigen();
     this.bereich.betreten();
     // The copy builds its choice row and tiles while it prepares.
@@ -282,13 +267,7 @@ export class Steuerung {
 
   /** Refreshes the four measure tiles. */
   private werteZeigen(): void {
-    this.werte.zeigen();
-  }
-
-  /** The main button under the sheet: its label, and the primary look unless `haupt` is false. */
-  private hauptknopfText(text: string, haupt = true): void {
-    this.knopfFertig.textContent = text;
-    this.knopfFertig.classList.toggle("haupt", haupt);
+    this.blatt.werte.zeigen();
   }
 
   /** The current area's greeting in the bubble, without voice: what the bubble said before belongs to other work. */
@@ -309,7 +288,7 @@ export class Steuerung {
 
   /** Puts the settings' font and size on the sheet, then the keyboard visibility. */
   private darstellungAnwenden(): void {
-    schriftAnwenden(this.einstellungenJetzt);
+    this.blatt.schriftAnwenden(this.einstellungenJetzt);
     this.tastaturAnwenden();
   }
 
@@ -337,7 +316,7 @@ export class Steuerung {
 
   /** Caps Lock turned every letter around: the line under the sheet says so until it is off. */
   feststelltaste(an: boolean): void {
-    this.blattfuss.feststelltaste(an);
+    this.blatt.fuss.feststelltaste(an);
   }
 
   /** The accuracy goal of the lesson the child works towards: at or above it a day is green. */
