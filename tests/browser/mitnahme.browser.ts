@@ -204,6 +204,10 @@ describe("loading a file in the chooser", () => {
     await h.bildschirmfoto(seite, "mitnahme-frage");
     expect(await seite.evaluate(() => document.activeElement?.getAttribute("value"))).toBe("abbrechen");
     await frage.locator('button[value="abbrechen"]').click();
+    // The answer arrives with the dialog's close event, a task after the click; a file chosen
+    // before the chooser has taken the answer would be passed over.
+    await frage.waitFor({ state: "hidden" });
+    await seite.evaluate(() => new Promise((fertig) => setTimeout(fertig, 100)));
     expect(await speicherLesen(seite)).toEqual(vorher);
 
     await seite.locator("#kinderwahl-datei").setInputFiles(pfad);
