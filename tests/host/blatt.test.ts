@@ -3,7 +3,7 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
-import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
+import { ABWARTEN, Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
 
 let xvfb: Xvfb;
 beforeAll(async () => {
@@ -12,12 +12,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await xvfb?.stoppen();
 });
-
-const ABWARTEN = (ausdruck: string) => `
-  await new Promise((fertig) => {
-    const pruefen = () => (${ausdruck} ? fertig() : setTimeout(pruefen, 5));
-    pruefen();
-  });`;
 
 const ANLEGEN = `
   ${ABWARTEN('document.getElementById("kinderwahl")?.hidden === false')}

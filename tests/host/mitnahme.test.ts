@@ -4,7 +4,7 @@
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
-import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
+import { ABWARTEN, Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
 
 let xvfb: Xvfb;
 beforeAll(async () => {
@@ -14,12 +14,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await xvfb?.stoppen();
 });
-
-const ABWARTEN = (ausdruck: string) => `
-  await new Promise((fertig) => {
-    const pruefen = () => (${ausdruck} ? fertig() : setTimeout(pruefen, 5));
-    pruefen();
-  });`;
 
 async function bis<T>(was: string, pruefen: () => Promise<T | null> | T | null, ms = 15000): Promise<T> {
   const ende = Date.now() + ms;

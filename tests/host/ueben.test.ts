@@ -3,7 +3,7 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
+import { ABWARTEN, Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "../../shell/tests/window/harness.js";
 
 let xvfb: Xvfb;
 beforeAll(async () => {
@@ -16,12 +16,6 @@ afterAll(async () => {
 
 // Capitals, umlauts, ß and "?" need Shift or their own keys; "^" and "é" come from dead keys.
 const TEXT = "Ärger? Die Straße ^ im Café ist groß.";
-
-const ABWARTEN = (ausdruck: string) => `
-  await new Promise((fertig) => {
-    const pruefen = () => (${ausdruck} ? fertig() : setTimeout(pruefen, 5));
-    pruefen();
-  });`;
 
 const ANLEGEN_UND_TEXT_UEBEN = `
   ${ABWARTEN('document.getElementById("kinderwahl")?.hidden === false')}

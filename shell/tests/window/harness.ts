@@ -99,6 +99,13 @@ export interface Umgebung {
   aufraeumen(): void;
 }
 
+/** Script text for `Probe.js` that waits until the page expression `ausdruck` holds. */
+export const ABWARTEN = (ausdruck: string): string => `
+  await new Promise((fertig) => {
+    const pruefen = () => (${ausdruck} ? fertig() : setTimeout(pruefen, 5));
+    pruefen();
+  });`;
+
 /** The application identifier that names the data folder. */
 export const APP_ID = "de.klackerlo.Klackerlo";
 

@@ -1,10 +1,10 @@
 // Every way of leaving saves what the child typed: keystrokes of an unfinished lesson piece,
-// typed with real keys, are all in the child's file once "Spieler wechseln" has reloaded the
+// typed with real keys, are all in the child's file once "Kind wechseln" has reloaded the
 // page, before the program's own save at its end.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
-import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "./harness.js";
+import { ABWARTEN, Probe, frischeUmgebung, xBefehl, xvfbStarten, type Xvfb } from "./harness.js";
 
 let xvfb: Xvfb;
 beforeAll(async () => {
@@ -18,12 +18,6 @@ afterAll(async () => {
 const ERSTES = "erstes0001";
 const TEXT = "Mumpel mag Kekse und Saft.";
 const GETIPPT = TEXT.slice(0, 12);
-
-const ABWARTEN = (ausdruck: string) => `
-  await new Promise((fertig) => {
-    const pruefen = () => (${ausdruck} ? fertig() : setTimeout(pruefen, 5));
-    pruefen();
-  });`;
 
 // An own text as the lesson piece, so the test knows what to type.
 const TEXT_UEBEN = `
