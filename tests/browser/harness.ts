@@ -10,10 +10,16 @@
 //
 // KLACKERLO_DIST names the built document (CTest passes the build tree's dist/).
 import { execFileSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { build } from "vite";
 import { afterAll, beforeAll } from "vitest";
+import type * as Kern from "../../core/index.js";
+import type * as Fenster from "../../ui/blatt/fenster.js";
+import type * as Tastatur from "../../ui/tastatur/tastatur.dom.js";
+import type * as Anzeige from "../../ui/blatt/textanzeige.dom.js";
 import { dienstStarten, LEERE_SEITE, type Dienst } from "./server.js";
 
 /** The window size of the program at start. */
@@ -160,5 +166,66 @@ export async function kindOeffnen(
   const seite = await h.oeffnen({ lokal });
   await seite.locator("#startseite").waitFor({ state: "visible" });
   if (modus != null) await seite.locator(`.rubrik[data-modus="${modus}"]`).click();
+  return seite;
+}
+
+// The view modules on their own: the text display, the on-screen keyboard and the finger bar
+// bundled into one script for an empty page (window.Ansicht), with the elements they draw into.
+export type Ansicht = typeof Kern & typeof Fenster & typeof Tastatur & typeof Anzeige;
+declare global {
+  interface Window {
+    Ansicht: Ansicht;
+  }
+}
+
+// Lines of a fixed font in a low scrolling area, as the sheet has them, so wrapping and
+// scrolling happen within a few hundred characters.
+const STIL = `
+  .zeilen { height: 140px; width: 420px; overflow: auto; }
+  .zeile { margin: 0; white-space: pre-wrap; overflow-wrap: anywhere; font: 20px/1.75 monospace; }
+`;
+
+export async function ansichtBuendeln(): Promise<string> {
+  const wurzel = resolve(import.meta.dirname, "../..");
+  const ordner = mkdtempSync(join(tmpdir(), "klackerlo-ansicht-"));
+  try {
+    const eintrag = join(ordner, "eintrag.ts");
+    writeFileSync(
+      eintrag,
+      ["core/index.ts", "ui/blatt/fenster.ts", "ui/tastatur/tastatur.dom.ts", "ui/blatt/textanzeige.dom.ts"]
+        .map((datei) => `export * from ${JSON.stringify(join(wurzel, datei))};`)
+        .join("\n"),
+    );
+    const ergebnis = await build({
+      configFile: false,
+      root: ordner,
+      logLevel: "silent",
+      publicDir: false,
+      build: { write: false, minify: false, target: "es2022", lib: { entry: eintrag, formats: ["iife"], name: "Ansicht" } },
+    });
+    const ausgabe = Array.isArray(ergebnis) ? ergebnis[0] : ergebnis;
+    if (ausgabe === undefined || !("output" in ausgabe)) throw new Error("Bündeln ohne Ergebnis");
+    const stueck = ausgabe.output[0];
+    if (stueck.type !== "chunk") throw new Error("Bündeln ohne Skript");
+    return stueck.code;
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+}
+
+export async function seiteMitAnsicht(h: Harness, skript: string): Promise<Page> {
+  const seite = await h.oeffnen({ pfad: LEERE_SEITE });
+  await seite.addStyleTag({ content: STIL });
+  await seite.addScriptTag({ content: skript });
+  await seite.evaluate(() => {
+    const zeilen = document.createElement("div");
+    zeilen.id = "zeilen";
+    zeilen.className = "zeilen";
+    const tastatur = document.createElement("div");
+    tastatur.id = "tastatur";
+    const leiste = document.createElement("div");
+    leiste.id = "finger-leiste";
+    document.body.append(zeilen, tastatur, leiste);
+  });
   return seite;
 }
