@@ -8,10 +8,10 @@
 // xdotool types through the German layout into the window (a lesson with capitals and
 // umlauts, then a copy) at 150 ms, 66 ms and 1 ms between keys. The screen watcher
 // (bench/bildwaechter.cpp) sees each key press arrive at the window and every rectangle the
-// window draws anew (X Damage); a key has reached the screen with the first drawing after
-// its press that comes after the page's next animation frame following its keydown (the page
-// notes both, read back after each stretch of typing) and covers its character on the sheet. Web-process CPU per key comes from
-// /proc over each passage. Idle: 10 s on the start page, with a lesson open (its pulse
+// window draws anew (X Damage); a key has reached the screen with the first drawing that
+// covers its character on the sheet and comes after its keydown in the page (noted there and
+// read back after each stretch of typing) and after the drawing that showed the key before
+// it. Web-process CPU per key comes from /proc over each passage. Idle: 10 s on the start page, with a lesson open (its pulse
 // over) and with a copy running, each as CPU per second and drawings per second.
 import { spawn, type ChildProcess } from "node:child_process";
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
@@ -44,6 +44,8 @@ const PASSAGEN: ReadonlyArray<{ abstand: number; anzahl: number }> = KURZ
       { abstand: 1, anzahl: 300 },
     ];
 const RECHTECKE = process.argv.includes("--rechtecke");
+// --folge: print what is drawn after each of a few keys, in order.
+const FOLGE = process.argv.includes("--folge");
 // Key codes of the modifiers xdotool presses around a character (Shift, AltGr).
 const UMSCHALTER = new Set([50, 62, 92, 108]);
 
@@ -197,17 +199,31 @@ async function passage(probe: Probe, xvfb: Xvfb, w: Waechter, webPid: number, ab
     const notizen = await probe.js<Array<{ taste: number; bild: number | null }>>(NOTIZEN_LESEN);
     if (gedrueckt.length !== v.zeichen.length || notizen.length !== gedrueckt.length)
       console.log(`    (${v.zeichen.length} characters typed, ${gedrueckt.length} key presses seen, ${notizen.length} keydowns in the page)`);
+    // A key is shown by the first drawing over its character that follows both its keydown in
+    // the page and the drawing that showed the key before it. (The page's next animation frame
+    // is no bound: when nothing moves, the engine paints a change before it runs the frame's
+    // callbacks.)
+    let vorige = -Infinity;
     gedrueckt.forEach((k, i) => {
       const box = v.boxen[i];
-      const bild = notizen[i]?.bild;
+      const taste = notizen[i]?.taste;
       drucke.push(k.t);
-      if (box == null || bild == null || !Number.isFinite(bild)) return;
-      const ab = Math.max(k.t, bild - UHR_VERSATZ - 1);
+      if (box == null || taste == null || !Number.isFinite(taste)) return;
+      const ab = Math.max(k.t, taste - UHR_VERSATZ - 1, vorige);
       const s = w.schaeden.find((d) => d.t > ab && schneidet(d, box));
       const dt = s == null ? NaN : s.t - k.t;
+      if (s != null) vorige = s.t;
       bisBild.push(dt);
       letzte = dt;
     });
+    if (FOLGE) {
+      // Every drawing after each of the passage's first keys, until the next key.
+      for (const [i, k] of gedrueckt.slice(5, 13).entries()) {
+        const bis = gedrueckt[i + 6]?.t ?? Infinity;
+        const teile = w.schaeden.filter((d) => d.t > k.t && d.t < bis).map((d) => `+${(d.t - k.t).toFixed(0)} ${d.w}x${d.h}+${d.x}+${d.y}`);
+        console.log(`    key ${JSON.stringify(v.zeichen[i + 5])}: ${teile.join(", ")}`);
+      }
+    }
     const erste = gedrueckt[0]?.t ?? Infinity;
     for (const d of w.schaeden) {
       if (d.t <= erste) continue;
@@ -222,6 +238,13 @@ async function passage(probe: Probe, xvfb: Xvfb, w: Waechter, webPid: number, ab
   if (RECHTECKE) {
     const oft = [...rechtecke].sort((a, b) => b[1] - a[1]).slice(0, 8);
     console.log("    drawn most often: " + oft.map(([r, n]) => `${r} ×${n}`).join(", "));
+    if (FOLGE && oft[0] != null) {
+      const name = oft[0][0];
+      const zeiten = w.schaeden.filter((d) => `${d.w}x${d.h}+${d.x}+${d.y}` === name).map((d) => d.t);
+      const gross = w.schaeden.filter((d) => d.t > (drucke[0] ?? 0) && d.t < (drucke.at(-1) ?? 0) + 300 && d.w * d.h > 300000);
+      console.log("    large: " + gross.map((d) => { const vor = drucke.filter((t) => t < d.t); return `${d.w}x${d.h}+${d.x}+${d.y} at +${(d.t - (vor.at(-1) ?? 0)).toFixed(0)} after key ${vor.length}`; }).join("; "));
+      console.log(`    ${name}: ${zeiten.length} drawings from ${zeiten[0]?.toFixed(0)} to ${zeiten.at(-1)?.toFixed(0)}; keys from ${drucke[0]?.toFixed(0)} to ${drucke.at(-1)?.toFixed(0)}`);
+    }
   }
   const abstaende = drucke.slice(1).map((t, i) => t - (drucke[i] ?? t)).filter((x) => x < 1000);
   return {

@@ -179,6 +179,8 @@ describe("Mumpel while the child types", () => {
     expect((await klassen())[0]).not.toContain("hopst");
     await seite.keyboard.type(text.slice(9, 10));
     expect((await klassen())[0]).toContain("hopst");
+    // The hop moves the picture; when it has played, the button is ready for the next one.
+    await seite.waitForFunction(() => !document.getElementById("mumpel-knopf")?.classList.contains("hopst"), null, { timeout: 3000 });
     // A miss right after the hop: too soon for a blink.
     await seite.keyboard.type("#");
     expect((await klassen())[1]).not.toContain("blinzelt");

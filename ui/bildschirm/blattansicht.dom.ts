@@ -3,6 +3,7 @@
 import { element } from "../../profiles/el.dom.js";
 import { type Einstellungen, schriftFuer } from "../../settings/index.js";
 import { Blattfuss, type Kachel, Messkacheln, Textanzeige } from "../blatt/index.dom.js";
+import type { Bildfolge } from "./bildfolge.js";
 import { Werteanzeige } from "./werteanzeige.dom.js";
 
 /** The sheet's views; the main button hands its click to `druecken`. */
@@ -15,8 +16,8 @@ export class Blattansicht {
   readonly werte: Werteanzeige;
   private readonly knopfFertig = element("knopf-fertig");
 
-  constructor(werte: () => Kachel[], jetzt: () => number, druecken: () => void) {
-    this.werte = new Werteanzeige(new Messkacheln(), werte, jetzt);
+  constructor(werte: () => Kachel[], jetzt: () => number, druecken: () => void, folge: Bildfolge) {
+    this.werte = new Werteanzeige(new Messkacheln(), werte, jetzt, folge);
     this.knopfFertig.addEventListener("click", druecken);
   }
 

@@ -7,6 +7,7 @@ import type { Speicher } from "../../storage/speicher.js";
 import type { BereichKontext } from "../bereiche/index.dom.js";
 import type { Ergebnisdialog } from "../dialoge/index.dom.js";
 import type { Auswahl } from "../wahl/index.dom.js";
+import type { Bildfolge } from "./bildfolge.js";
 import type { Blattansicht } from "./blattansicht.dom.js";
 import type { Mumpel } from "./mumpel.dom.js";
 import type { Sicherung } from "./sicherung.js";
@@ -27,6 +28,8 @@ export interface KontextTeile {
   readonly blatt: Blattansicht;
   readonly mumpel: Mumpel;
   readonly ergebnis: Ergebnisdialog;
+  /** When the screen's regions draw a keystroke. */
+  readonly folge: Bildfolge;
   einstellungen(): Einstellungen;
   /** The choice, made after the areas. */
   auswahl(): Auswahl;
@@ -59,7 +62,10 @@ export function bereichKontextBauen(t: KontextTeile): BereichKontext {
     wahlZeileBauen: () => t.auswahl().zeileBauen(),
     eingabeFokussieren: () => t.eingabeFokussieren(),
     sprechen: (satz, grund, id) => t.mumpel.sprechen(satz, grund, id),
-    mumpelRegen: (richtig) => t.mumpel.anschlag(richtig, t.jetzt()),
+    mumpelRegen: (richtig) => {
+      const jetzt = t.jetzt();
+      t.folge.spaeter("mumpel", () => t.mumpel.anschlag(richtig, jetzt));
+    },
     ergebnisZeigen: (kacheln, satz, grund, titel, id, weiter, pose) => {
       t.mumpel.sprechen(satz, grund, id);
       const haltung = pose ?? (id == null ? "mut" : poseFuerSpruch(id));

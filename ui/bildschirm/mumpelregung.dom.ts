@@ -22,11 +22,13 @@ export class Mumpelregung {
   ) {
     this.lid = el("span", { class: "mumpel-lid", "aria-hidden": "true" });
     bild.after(this.lid);
-    for (const ziel of [knopf, this.lid]) {
-      ziel.addEventListener("animationend", (e) => {
-        if (e.target === ziel) ziel.classList.remove("hopst", "blinzelt");
-      });
-    }
+    // The hop moves the picture inside the button, the blink the lid's lining.
+    knopf.addEventListener("animationend", (e) => {
+      if (e.target === bild && e.animationName === "mumpel-hopst") knopf.classList.remove("hopst");
+    });
+    this.lid.addEventListener("animationend", (e) => {
+      if (e.target === this.lid) this.lid.classList.remove("blinzelt");
+    });
   }
 
   /** Puts the eyelid over the eye of the stage shown. */

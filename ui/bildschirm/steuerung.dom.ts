@@ -20,6 +20,7 @@ import {
 } from "../bereiche/index.dom.js";
 import { Ergebnisdialog } from "../dialoge/index.dom.js";
 import { Auswahl } from "../wahl/index.dom.js";
+import { type Bildfolge, Reihum, SOFORT } from "./bildfolge.js";
 import { Blattansicht } from "./blattansicht.dom.js";
 import { bereichKontextBauen } from "./kontext.dom.js";
 import { Mumpel } from "./mumpel.dom.js";
@@ -37,6 +38,8 @@ export interface SteuerungOptionen {
   zufall?: () => number;
   speicher?: Speicher;
   imHost?: boolean;
+  /** When the screen's regions draw a keystroke; without a graphics chip in turns, else at once. */
+  bildfolge?: Bildfolge;
 }
 
 /** The practice screen's controller; one per page life. */
@@ -88,6 +91,7 @@ export class Steuerung {
     this.speicher = speicher;
 
     seiteBeschriften(optionen.imHost === true);
+    const folge = optionen.bildfolge ?? (document.documentElement.dataset["grafik"] === "software" ? new Reihum() : SOFORT);
 
     this.statistik = Statistik.laden(speicher);
     this.tempo = Tempo.laden(speicher);
@@ -98,7 +102,7 @@ export class Steuerung {
     this.einstellungenJetzt = Einstellungen.laden(speicher);
     const { statistik, tempo, verlauf, jetzt } = this;
     this.sicherung = new Sicherung({ speicher, statistik, tempo, verlauf, jetzt, nachVerlauf: () => this.tasten.schwaechenZeigen() });
-    this.blatt = new Blattansicht(() => this.bereich.kacheln(), jetzt, () => this.bereich.hauptknopf());
+    this.blatt = new Blattansicht(() => this.bereich.kacheln(), jetzt, () => this.bereich.hauptknopf(), folge);
     this.stimme = new Stimme(this.einstellungenJetzt.stimme);
     this.mumpel = new Mumpel({
       stimme: this.stimme,
@@ -117,6 +121,7 @@ export class Steuerung {
       einstellungen: () => this.einstellungenJetzt,
       sichern: (schreibe) => this.sichern(schreibe),
       eingabeFokussieren: () => this.eingabeFokussieren(),
+      folge,
     });
     const kontext = bereichKontextBauen({
       jetzt,
@@ -131,6 +136,7 @@ export class Steuerung {
       blatt: this.blatt,
       mumpel: this.mumpel,
       ergebnis: this.ergebnis,
+      folge,
       einstellungen: () => this.einstellungenJetzt,
       auswahl: () => this.auswahl,
       eingabeFokussieren: () => this.eingabeFokussieren(),

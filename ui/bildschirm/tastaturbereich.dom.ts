@@ -6,6 +6,7 @@ import { Einstellungen } from "../../settings/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { Modus } from "../bereiche/index.dom.js";
 import { Bildschirmtastatur, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
+import type { Bildfolge } from "./bildfolge.js";
 
 /** Smallest pause between two finger-bar redraws while typing. */
 const LEISTE_MS = 250;
@@ -22,12 +23,14 @@ export interface TastaturTeile {
   /** Writes into the child's storage, unless the numbers were deleted. */
   sichern(schreibe: (speicher: Speicher) => void): void;
   eingabeFokussieren(): void;
+  /** When the keyboard and the finger bar draw their changes. */
+  readonly folge: Bildfolge;
 }
 
 /** The keyboard, the finger bar, the toggle and the weak keys, shown for the active area. */
 export class Tastaturbereich {
   /** The on-screen keyboard the areas mark. */
-  readonly tastatur = new Bildschirmtastatur();
+  readonly tastatur: Bildschirmtastatur;
   private readonly leiste = new Fingerleiste();
   private readonly schalter = new Tastaturschalter(() => this.umschalten());
   private readonly woHakt: WoHaktEs;
@@ -35,6 +38,7 @@ export class Tastaturbereich {
 
   /** Builds the key grid with its weak-key button. */
   constructor(private readonly t: TastaturTeile) {
+    this.tastatur = new Bildschirmtastatur(undefined, (aufgabe) => t.folge.spaeter("tasten", aufgabe));
     this.tastatur.tastaturBauen(element("tastatur"));
     this.woHakt = new WoHaktEs({
       tastatur: this.tastatur,
@@ -56,7 +60,9 @@ export class Tastaturbereich {
 
   /** Redraws the finger bar: tempo in free practice, hits elsewhere. */
   fingerleisteZeigen(): void {
-    this.leiste.zeigen(this.t.modus() === "frei" ? { art: "tempo", tempo: this.t.tempo } : { art: "treffer", statistik: this.t.statistik });
+    this.t.folge.auffrischen("leiste", () =>
+      this.leiste.zeigen(this.t.modus() === "frei" ? { art: "tempo", tempo: this.t.tempo } : { art: "treffer", statistik: this.t.statistik }),
+    );
   }
 
   /** Redraws the colouring of the weak keys. */

@@ -1,6 +1,7 @@
 // The four measure tiles of the active area, refreshed on the tick and, in a copy, after a
 // keystroke no more often than the scoring can afford.
 import type { Kachel, Messkacheln } from "../blatt/index.dom.js";
+import type { Bildfolge } from "./bildfolge.js";
 
 /** Smallest pause between two refreshes of the copy test's tiles while typing. */
 const KACHEL_MS = 100;
@@ -15,11 +16,12 @@ export class Werteanzeige {
     private readonly kacheln: Messkacheln,
     private readonly werte: () => Kachel[],
     private readonly jetzt: () => number,
+    private readonly folge: Bildfolge,
   ) {}
 
-  /** Refreshes the four measure tiles. */
+  /** Refreshes the four measure tiles (in their turn of the screen's frames) with the figures of that moment. */
   zeigen(): void {
-    this.kacheln.zeigen(this.werte());
+    this.folge.auffrischen("kacheln", () => this.kacheln.zeigen(this.werte()));
   }
 
   /**

@@ -17,6 +17,9 @@ export interface GezeichneteTaste {
 /** How long a key shows a hit or a miss. */
 const BLINK_MS = 160;
 
+/** How long the next key waits before it is marked as waited on ("zoegert"), which the software look pulses. */
+export const ZOEGERN_MS = 1000;
+
 /** Timers as the keyboard needs them; the page's own by default. */
 export interface Zeitgeber {
   /** Runs `aufgabe` once after `ms` milliseconds and answers a handle for cancelling it. */
@@ -24,6 +27,9 @@ export interface Zeitgeber {
   /** Cancels a pending run. */
   abbrechen(handle: number): void;
 }
+
+/** Makes a change to the drawn keys: at once, or in the keyboard's turn of the screen's frames. */
+export type Zeichnen = (aufgabe: () => void) => void;
 
 const SEITENUHR: Zeitgeber = {
   nach: (ms, aufgabe) => window.setTimeout(aufgabe, ms),
@@ -81,18 +87,24 @@ export class Bildschirmtastatur {
   // The keys lit now, so lighting the next one touches only these instead of all keys.
   private dran: HTMLElement | null = null;
   private dranUmschalt: HTMLElement | null = null;
+  // The timer that marks the lit key as waited on.
+  private zoegern: number | null = null;
   // Pending ends of flashes per key and class: a repeated flash lasts its full time.
   private readonly blinken = new Map<HTMLElement, Map<string, number>>();
   private readonly zeitgeber: Zeitgeber;
+  private readonly zeichnen: Zeichnen;
 
-  /** A keyboard using the given timers for its flashes. */
-  constructor(zeitgeber: Zeitgeber = SEITENUHR) {
+  /** A keyboard using the given timers for its flashes, drawing its marks through `zeichnen`. */
+  constructor(zeitgeber: Zeitgeber = SEITENUHR, zeichnen: Zeichnen = (aufgabe) => aufgabe()) {
     this.zeitgeber = zeitgeber;
+    this.zeichnen = zeichnen;
   }
 
   /** Draws the keyboard into the container, replacing any earlier drawing. */
   tastaturBauen(container: HTMLElement): void {
     for (const offen of this.blinken.values()) for (const handle of offen.values()) this.zeitgeber.abbrechen(handle);
+    if (this.zoegern !== null) this.zeitgeber.abbrechen(this.zoegern);
+    this.zoegern = null;
     this.blinken.clear();
     this.gezeichneteTasten.length = 0;
     this.knoepfe.clear();
@@ -147,8 +159,19 @@ export class Bildschirmtastatur {
     const knopf = this.knopfFuer(zeichen);
     const umschaltFinger = griff?.umschalt === true ? griff.umschaltFinger : undefined;
     const umschalter = umschaltFinger === undefined ? null : (this.umschalter.get(umschaltFinger) ?? null);
-    this.dran = umstellen(this.dran, knopf, "dran");
-    this.dranUmschalt = umstellen(this.dranUmschalt, umschalter, "dran-umschalt");
+    this.zeichnen(() => {
+      if (this.dran?.classList.contains("zoegert") === true) this.dran.classList.remove("zoegert");
+      this.dran = umstellen(this.dran, knopf, "dran");
+      this.dranUmschalt = umstellen(this.dranUmschalt, umschalter, "dran-umschalt");
+    });
+    if (this.zoegern !== null) this.zeitgeber.abbrechen(this.zoegern);
+    this.zoegern =
+      knopf == null
+        ? null
+        : this.zeitgeber.nach(ZOEGERN_MS, () => {
+            this.zoegern = null;
+            this.zeichnen(() => this.dran?.classList.add("zoegert"));
+          });
   }
 
   /** Flashes the character's key (Enter for a line end) as a hit or a miss for a moment; a character without a key does nothing. */
@@ -163,10 +186,13 @@ export class Bildschirmtastatur {
     }
     const vorher = offen.get(klasse);
     if (vorher !== undefined) this.zeitgeber.abbrechen(vorher);
-    knopf.classList.add(klasse);
+    this.zeichnen(() => knopf.classList.add(klasse));
     const handle = this.zeitgeber.nach(BLINK_MS, () => {
-      knopf.classList.remove(klasse);
       offen.delete(klasse);
+      this.zeichnen(() => {
+        // A flash of the key that came after this one was drawn keeps its class.
+        if (!offen.has(klasse)) knopf.classList.remove(klasse);
+      });
     });
     offen.set(klasse, handle);
   }

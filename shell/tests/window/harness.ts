@@ -214,6 +214,8 @@ export class Probe {
       const wert = process.env[name];
       if (wert !== undefined) env[name] = wert;
     }
+    // The engine's own switches reach the program, so a benchmark can compare them.
+    for (const [name, wert] of Object.entries(process.env)) if (name.startsWith("WEBKIT_") && wert !== undefined) env[name] = wert;
     Object.assign(env, {
       DISPLAY: xvfb.display,
       HOME: umgebung.home,
