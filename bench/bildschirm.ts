@@ -199,8 +199,8 @@ async function passage(probe: Probe, xvfb: Xvfb, w: Waechter, webPid: number, ab
     const notizen = await probe.js<Array<{ taste: number; bild: number | null }>>(NOTIZEN_LESEN);
     if (gedrueckt.length !== v.zeichen.length || notizen.length !== gedrueckt.length)
       console.log(`    (${v.zeichen.length} characters typed, ${gedrueckt.length} key presses seen, ${notizen.length} keydowns in the page)`);
-    // A key is shown by the first drawing over its character that follows both its keydown in
-    // the page and the drawing that showed the key before it. (The page's next animation frame
+    // A key is shown by the first drawing over its character that follows its keydown in the
+    // page and is not older than the drawing that showed the key before it. (The page's next animation frame
     // is no bound: when nothing moves, the engine paints a change before it runs the frame's
     // callbacks.)
     let vorige = -Infinity;
@@ -209,8 +209,9 @@ async function passage(probe: Probe, xvfb: Xvfb, w: Waechter, webPid: number, ab
       const taste = notizen[i]?.taste;
       drucke.push(k.t);
       if (box == null || taste == null || !Number.isFinite(taste)) return;
-      const ab = Math.max(k.t, taste - UHR_VERSATZ - 1, vorige);
-      const s = w.schaeden.find((d) => d.t > ab && schneidet(d, box));
+      // In a burst one drawing may show several keys.
+      const ab = Math.max(k.t, taste - UHR_VERSATZ - 1);
+      const s = w.schaeden.find((d) => d.t > ab && d.t >= vorige && schneidet(d, box));
       const dt = s == null ? NaN : s.t - k.t;
       if (s != null) vorige = s.t;
       bisBild.push(dt);
