@@ -108,16 +108,23 @@ class Waechter {
 // The watcher's clock (CLOCK_MONOTONIC) against the page's Date.now(), taken once here.
 const UHR_VERSATZ = Date.now() - Number(process.hrtime.bigint()) / 1e6;
 
-// The page notes, per key, when its keydown came and when the animation frame after it ran.
+// The page notes, per key, when its keydown came, when the animation frame after it ran and
+// where the character typed last stood then (the lines of a copy scroll while it is typed).
 const NOTIZEN_EINBAUEN = `
   if (globalThis.klackerloBildNotizen == null) {
     globalThis.klackerloBildNotizen = [];
     const umschalter = new Set(["Shift", "AltGraph", "Control", "Alt", "Meta", "CapsLock"]);
     window.addEventListener("keydown", (e) => {
       if (umschalter.has(e.key)) return;
-      const notiz = { taste: Date.now(), bild: NaN };
+      const notiz = { taste: Date.now(), bild: NaN, box: null };
       globalThis.klackerloBildNotizen.push(notiz);
-      requestAnimationFrame(() => (notiz.bild = Date.now()));
+      requestAnimationFrame(() => {
+        notiz.bild = Date.now();
+        const dran = document.querySelector("#zeilen .z.dran");
+        const vorher = dran?.previousElementSibling ?? dran?.parentElement?.previousElementSibling?.lastElementChild;
+        const r = vorher?.getBoundingClientRect();
+        if (r != null) notiz.box = { x: r.x, y: r.y, w: Math.max(1, r.width), h: Math.max(1, r.height) };
+      });
     }, true);
   }
   globalThis.klackerloBildNotizen.length = 0;`;
@@ -196,7 +203,7 @@ async function passage(probe: Probe, xvfb: Xvfb, w: Waechter, webPid: number, ab
     await w.ruhe(250);
     cpuSumme += cpu(webPid) - cpuVorher;
     const gedrueckt = w.tasten.slice(tastenVorher).filter((k) => !UMSCHALTER.has(k.code));
-    const notizen = await probe.js<Array<{ taste: number; bild: number | null }>>(NOTIZEN_LESEN);
+    const notizen = await probe.js<Array<{ taste: number; bild: number | null; box: Rechteck | null }>>(NOTIZEN_LESEN);
     if (gedrueckt.length !== v.zeichen.length || notizen.length !== gedrueckt.length)
       console.log(`    (${v.zeichen.length} characters typed, ${gedrueckt.length} key presses seen, ${notizen.length} keydowns in the page)`);
     // A key is shown by the first drawing over its character that follows its keydown in the
@@ -205,7 +212,7 @@ async function passage(probe: Probe, xvfb: Xvfb, w: Waechter, webPid: number, ab
     // callbacks.)
     let vorige = -Infinity;
     gedrueckt.forEach((k, i) => {
-      const box = v.boxen[i];
+      const box = notizen[i]?.box ?? v.boxen[i];
       const taste = notizen[i]?.taste;
       drucke.push(k.t);
       if (box == null || taste == null || !Number.isFinite(taste)) return;

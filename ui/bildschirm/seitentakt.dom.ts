@@ -5,7 +5,7 @@ import { Takt } from "./takt.js";
 const TAKT_MS = 500;
 
 /** A tick that follows the page's visibility; while hidden it runs only when `imVerborgenen` says so. */
-export function seitentakt(tick: () => void, imVerborgenen: () => boolean): Takt {
+export function seitentakt(tick: (ganzeSekunde: boolean) => void, imVerborgenen: () => boolean): Takt {
   const takt = new Takt(TAKT_MS, tick, imVerborgenen);
   document.addEventListener("visibilitychange", () => takt.sichtbarkeit(document.hidden));
   return takt;

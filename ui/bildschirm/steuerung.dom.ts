@@ -75,7 +75,7 @@ export class Steuerung {
   readonly auswahl: Auswahl;
 
   // While the window is hidden only a running copy needs the tick, to end on time.
-  private readonly takt = seitentakt(() => this.ticken(), () => this.abschrift.laeuft);
+  private readonly takt = seitentakt((ganzeSekunde) => this.ticken(ganzeSekunde), () => this.abschrift.laeuft);
   private readonly sicherung: Sicherung;
   private readonly blatt: Blattansicht;
   /** Called to focus the hidden input; the input module sets it. */
@@ -340,8 +340,10 @@ export class Steuerung {
     if (!this.rahmen.aufStartseite) this.fokussieren();
   }
 
-  private ticken(): void {
-    this.werteZeigen();
+  // The tiles show whole seconds: refreshed once a second, a pause's time and speed change
+  // in one drawing instead of two.
+  private ticken(ganzeSekunde: boolean): void {
+    if (ganzeSekunde) this.werteZeigen();
     this.bereich.ticken();
   }
 }

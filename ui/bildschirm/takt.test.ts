@@ -24,6 +24,20 @@ describe("Takt", () => {
     expect(tick).toHaveBeenCalledTimes(4);
   });
 
+  it("calls every second tick from its start even, and the tick that catches up", () => {
+    const gerade: boolean[] = [];
+    const takt = new Takt(500, (g) => gerade.push(g));
+    takt.starten();
+    vi.advanceTimersByTime(2000);
+    takt.sichtbarkeit(true);
+    takt.sichtbarkeit(false);
+    vi.advanceTimersByTime(1000);
+    takt.stoppen();
+    takt.starten();
+    vi.advanceTimersByTime(1000);
+    expect(gerade).toEqual([false, true, false, true, true, false, true, false, true]);
+  });
+
   it("keeps ticking while hidden as long as it is needed there, then rests", () => {
     let noetig = true;
     const tick = vi.fn(() => {

@@ -7,18 +7,24 @@
  */
 export class Takt {
   private handle: ReturnType<typeof setInterval> | null = null;
+  /** Ticks since the tick was started or caught up. */
+  private anzahl = 0;
   private gewollt = false;
   private verborgen = false;
 
-  /** A tick of `ms` that calls `tick`. */
+  /**
+   * A tick of `ms` that calls `tick`, telling it whether this is an even tick: counted from
+   * the start, every second one, and the one that catches up (with 500 ms, once a second).
+   */
   constructor(
     private readonly ms: number,
-    private readonly tick: () => void,
+    private readonly tick: (gerade: boolean) => void,
     private readonly imVerborgenen: () => boolean = () => false,
   ) {}
 
   /** Starts the tick unless it runs. */
   starten(): void {
+    if (!this.gewollt) this.anzahl = 0;
     this.gewollt = true;
     this.stellen();
   }
@@ -39,14 +45,18 @@ export class Takt {
     const wieder = this.verborgen && !verborgen;
     this.verborgen = verborgen;
     this.stellen();
-    if (wieder && this.gewollt) this.tick();
+    if (wieder && this.gewollt) {
+      this.anzahl = 0;
+      this.tick(true);
+    }
   }
 
   private stellen(): void {
     const laufen = this.gewollt && (!this.verborgen || this.imVerborgenen());
     if (laufen && this.handle == null) {
       this.handle = setInterval(() => {
-        this.tick();
+        this.anzahl++;
+        this.tick(this.anzahl % 2 === 0);
         // What the tick did may have ended the need to tick while hidden.
         this.stellen();
       }, this.ms);
