@@ -122,6 +122,12 @@ describe("typing in the window", () => {
         await xBefehl(xvfb, "xdotool", ["type", "--delay", "30", nachAkzent.slice(0, -1)]);
         const stand = await probe.js<{ getippt: string; falsch: number; fokus: string }>(STAND);
         expect(stand).toEqual({ getippt: TEXT.slice(0, -1), falsch: 0, fokus: "eingabe" });
+        // Without a graphics chip the keyboard draws in frames after the sheet's: it still
+        // lights the next key, and no hit's flash is left standing.
+        const tasten = await probe.js<{ dran: string; blinkt: number }>(`
+          ${ABWARTEN('document.querySelectorAll(".taste.treffer, .taste.danebe").length === 0 && document.querySelector(".taste.dran") != null')}
+          return { dran: document.querySelector(".taste.dran").textContent, blinkt: document.querySelectorAll(".taste.treffer, .taste.danebe").length };`);
+        expect(tasten).toEqual({ dran: ":.", blinkt: 0 });
 
         await xBefehl(xvfb, "xdotool", ["key", "Escape"]);
         expect(await probe.js(`${ABWARTEN('document.getElementById("dialog-ergebnis").open')} return document.getElementById("ergebnis-werte").textContent;`)).toContain("0Fehler");
