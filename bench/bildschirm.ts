@@ -11,8 +11,9 @@
 // window draws anew (X Damage); a key has reached the screen with the first drawing that
 // covers its character on the sheet and comes after its keydown in the page (noted there and
 // read back after each stretch of typing) and after the drawing that showed the key before
-// it. Web-process CPU per key comes from /proc over each passage. Idle: 10 s on the start page, with a lesson open (its pulse
-// over) and with a copy running, each as CPU per second and drawings per second.
+// it. Web-process CPU per key comes from /proc over each passage. Idle: 10 s on the start
+// page (after the greeting's voice), with a lesson open (its pulse over), with the window
+// minimised and with a copy running, each as CPU per second and drawings per second.
 import { spawn, type ChildProcess } from "node:child_process";
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
@@ -310,7 +311,8 @@ try {
     const w = await Waechter.starten(xvfb, fenster);
     console.log(`On-screen benchmark in the real window under Xvfb ${xvfb.display} (layout de, xdotool), renderer ${process.env["WEBKIT_DISABLE_DMABUF_RENDERER"] === "0" ? "default" : "the program's choice"}`);
     if (STIL !== "") await probe.js(stilSetzen(readFileSync(STIL, "utf8")));
-    await pause(3000);
+    // Mumpel's greeting is spoken first.
+    await pause(6000);
     zeilen.push(await leerlauf(w, pids, "start page"));
     if (NUR !== "abschrift") {
       await probe.js(lektionOeffnen(LEKTION));
@@ -319,6 +321,12 @@ try {
       await pause(5000);
       if (LEERLAUF_JS !== "") await probe.js(LEERLAUF_JS);
       zeilen.push(await leerlauf(w, pids, "lesson open, nobody typing"));
+      // A window manager unmaps a minimised window.
+      await xBefehl(xvfb, "xdotool", ["windowunmap", "--sync", fenster]);
+      zeilen.push(await leerlauf(w, pids, "lesson open, window minimised (unmapped)"));
+      await xBefehl(xvfb, "xdotool", ["windowmap", "--sync", fenster]);
+      await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", fenster]);
+      await pause(1000);
     }
     if (NUR !== "lektion" && NUR !== "leerlauf") {
       await probe.js(ABSCHRIFT_STARTEN);

@@ -95,6 +95,16 @@ describe("the window", () => {
     await probe.groesse(1280, 820);
   });
 
+  it("hides the page while it is unmapped, as a window manager does with a minimised window", async () => {
+    const ids = await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"]);
+    const id = ids.trim().split("\n")[0] ?? "";
+    await probe.js(`globalThis.sichtwechsel = []; document.addEventListener("visibilitychange", () => globalThis.sichtwechsel.push(document.visibilityState));`);
+    await xBefehl(xvfb, "xdotool", ["windowunmap", "--sync", id]);
+    expect(await bis(() => probe.js<string>("return document.visibilityState"), (z) => z === "hidden")).toBe("hidden");
+    await xBefehl(xvfb, "xdotool", ["windowmap", "--sync", id]);
+    expect(await bis(() => probe.js<string[]>("return globalThis.sichtwechsel"), (w) => w.length >= 2)).toEqual(["hidden", "visible"]);
+  });
+
   it("does not zoom the page by keyboard shortcuts", async () => {
     await probe.js(`globalThis.tasten = 0; document.addEventListener("keydown", (e) => { if (["+", "=", "-"].includes(e.key)) globalThis.tasten++; });`);
     const ids = await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"]);
