@@ -2,7 +2,7 @@
 // Xvfb, what the web process spends on it, and what the page costs while nobody types.
 //
 //   KLACKERLO_PROBE=<builddir>/shell/klackerlo-probe KLACKERLO_BILDWAECHTER=<builddir>/bench/bildwaechter \
-//     npx tsx bench/bildschirm.ts [--nur lektion|abschrift|leerlauf] [--kurz] [--rechtecke]
+//     npx tsx bench/bildschirm.ts [--nur lektion|abschrift|leerlauf] [--kurz] [--rechtecke] [--groesse 1024x768]
 //       [--stil <css file>] [--leerlauf-js <page script>]
 //
 // xdotool types through the German layout into the window (a lesson with capitals and
@@ -34,6 +34,8 @@ const KURZ = process.argv.includes("--kurz");
 const STIL = argument("stil", "");
 // --leerlauf-js <body>: page script run before each idle measure with a mode open, to compare.
 const LEERLAUF_JS = argument("leerlauf-js", "");
+// --groesse <B>x<H>: the window's size (the program opens at 1280 × 820).
+const GROESSE = argument("groesse", "");
 // --rechtecke: print the rectangles drawn most often per passage.
 const LEKTION = "Große Buchstaben";
 /** Keys per passage by the time between keys. */
@@ -303,6 +305,11 @@ try {
   const probe = await Probe.starten(xvfb, umgebung);
   try {
     await probe.js(`await new Promise((f) => { const p = () => document.getElementById("startseite")?.hidden === false ? f() : setTimeout(p, 20); p(); });`);
+    if (GROESSE !== "") {
+      const [breite, hoehe] = GROESSE.split("x").map(Number);
+      await probe.groesse(breite ?? 1280, hoehe ?? 820);
+      await pause(1000);
+    }
     const fenster = (await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"])).trim().split("\n")[0] ?? "";
     await xBefehl(xvfb, "xdotool", ["windowfocus", "--sync", fenster]);
     const web = prozessBaum(probe.pid()).find((pid) => prozessName(pid).startsWith("WebKitWebProc"));

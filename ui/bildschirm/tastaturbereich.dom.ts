@@ -5,7 +5,7 @@ import { element } from "../../profiles/el.dom.js";
 import { Einstellungen } from "../../settings/index.js";
 import type { Speicher } from "../../storage/speicher.js";
 import type { Modus } from "../bereiche/index.dom.js";
-import { Bildschirmtastatur, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
+import { Bildschirmtastatur, Festmass, Fingerleiste, Tastaturschalter, WoHaktEs } from "../tastatur/index.dom.js";
 import type { Bildfolge } from "./bildfolge.js";
 
 /** Smallest pause between two finger-bar redraws while typing. */
@@ -34,12 +34,17 @@ export class Tastaturbereich {
   private readonly leiste = new Fingerleiste();
   private readonly schalter = new Tastaturschalter(() => this.umschalten());
   private readonly woHakt: WoHaktEs;
+  private readonly festmass = new Festmass([element("tastatur"), element("finger-leiste")]);
   private letzteLeiste = 0;
 
   /** Builds the key grid with its weak-key button. */
   constructor(private readonly t: TastaturTeile) {
     this.tastatur = new Bildschirmtastatur(undefined, (aufgabe) => t.folge.spaeter("tasten", aufgabe));
     this.tastatur.tastaturBauen(element("tastatur"));
+    this.tastatur.groesseGeaendert = () => this.festmass.messen();
+    // The finger bar's columns are there from the start, before any turn draws its values:
+    // its size is measured with them.
+    this.leiste.zeigen({ art: "treffer", statistik: t.statistik });
     this.woHakt = new WoHaktEs({
       tastatur: this.tastatur,
       tastenfeld: element("tastatur"),
@@ -73,6 +78,7 @@ export class Tastaturbereich {
   /** Shows or hides the key grid as the settings say for the current area. */
   anwenden(): void {
     this.schalter.anwenden(this.t.einstellungen().tastatur[this.t.modus()]);
+    this.festmass.messen();
   }
 
   private umschalten(): void {

@@ -93,6 +93,8 @@ export class Bildschirmtastatur {
   private readonly blinken = new Map<HTMLElement, Map<string, number>>();
   private readonly zeitgeber: Zeitgeber;
   private readonly zeichnen: Zeichnen;
+  /** Called when the keyboard's rows change and with them its size. */
+  groesseGeaendert: () => void = () => undefined;
 
   /** A keyboard using the given timers for its flashes, drawing its marks through `zeichnen`. */
   constructor(zeitgeber: Zeitgeber = SEITENUHR, zeichnen: Zeichnen = (aufgabe) => aufgabe()) {
@@ -142,7 +144,9 @@ export class Bildschirmtastatur {
         break;
       }
     }
-    this.container?.classList.toggle("mit-oberer-reihe", noetig);
+    if (this.container == null || this.container.classList.contains("mit-oberer-reihe") === noetig) return;
+    this.container.classList.toggle("mit-oberer-reihe", noetig);
+    this.groesseGeaendert();
   }
 
   // The drawn key that types the character: its own key, or Enter for a line end.
