@@ -7,6 +7,7 @@
 //
 //   npx tsx bench/speicher.ts --programm <klackerlo-probe> --vergleich <bare-webkit-window>
 //                             [--runden 3] [--env NAME=WERT ...] [--warten 3000]
+//                             [--einstellungen '{"stimme":{"an":false,"lautstaerke":0.8}}']
 //
 // --env passes a variable to the program and to the bare window, to try engine settings
 // (a JSC_ option reaches the web process too).
@@ -151,9 +152,12 @@ const SEITE_LESEN = `
   const schriften = [...document.fonts].filter((f) => f.status === "loaded").map((f) => f.family + " " + f.weight + (f.unicodeRange !== "U+0-10FFFF" ? " " + f.unicodeRange : ""));
   return { bilder, schriften, elemente: document.getElementsByTagName("*").length, ressourcen: performance.getEntriesByType("resource").length };`;
 
-function kinderAnlegen(umgebung: Umgebung): void {
+// One child, so the program opens on the start page; --einstellungen gives its settings
+// record (as stored), for example to compare a page without the greeting's voice.
+function kinderAnlegen(umgebung: Umgebung, einstellungen: string | undefined): void {
   mkdirSync(umgebung.appDaten, { recursive: true });
   writeFileSync(join(umgebung.appDaten, "klackerlo.json"), JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify({ kinder: [{ id: "bench0", name: "Lina" }] }) }));
+  if (einstellungen !== undefined) writeFileSync(join(umgebung.appDaten, "kind-bench0.json"), JSON.stringify({ "klackerlo:einstellungen:v1": einstellungen }));
 }
 
 const warten = (ms: number) => new Promise((r) => setTimeout(r, ms));
@@ -214,7 +218,7 @@ process.env["KLACKERLO_PROBE"] = programm;
 
 const xvfb = await xvfbStarten();
 const umgebungen = { bare: frischeUmgebung(), programm: frischeUmgebung() };
-kinderAnlegen(umgebungen.programm);
+kinderAnlegen(umgebungen.programm, process.argv.includes("--einstellungen") ? argument("einstellungen") : undefined);
 const bare: Prozess[][] = [];
 const start: Prozess[][] = [];
 const lektion: Prozess[][] = [];
