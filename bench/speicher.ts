@@ -7,7 +7,7 @@
 //
 //   npx tsx bench/speicher.ts --programm <klackerlo-probe> --vergleich <bare-webkit-window>
 //                             [--runden 3] [--env NAME=WERT ...] [--warten 3000]
-//                             [--einstellungen '{"stimme":{"an":false,"lautstaerke":0.8}}']
+//                             [--einstellungen '{"stimme":{"an":false,"lautstaerke":0.8}}'] [--js <page script>]
 //
 // --env passes a variable to the program and to the bare window, to try engine settings
 // (a JSC_ option reaches the web process too).
@@ -97,6 +97,17 @@ function mappingsKb(pid: number): Map<string, number> {
     if (anon) arten.set(art, (arten.get(art) ?? 0) + Number(anon[1]));
   }
   return arten;
+}
+
+/** User and system processor time of a process so far, in ms. */
+function cpuMs(pid: number): number {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const felder = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return ((Number(felder[11]) + Number(felder[12])) * 1000) / 100;
+  } catch {
+    return NaN;
+  }
 }
 
 interface Prozess {
@@ -190,16 +201,23 @@ const GEMALT = (id: string) => `
 async function programmMessen(xvfb: Xvfb, umgebung: Umgebung, extra: Record<string, string>, nachMs: number) {
   const probe = await Probe.starten(xvfb, umgebung, extra);
   await probe.js(GEMALT("startseite"));
+  if (SEITEN_JS !== "") await probe.js(SEITEN_JS);
   await warten(nachMs);
   const start = baumMessen(probe.pid());
   const startSeite = await probe.js<Seite>(SEITE_LESEN);
+  // The web process's processor time over 10 s on the quiet start page, to see what a
+  // setting that frees memory from time to time costs.
+  const web = prozessBaum(probe.pid()).find((pid) => rolle(pid, probe.pid()) === "web") ?? -1;
+  const vorher = cpuMs(web);
+  await warten(10000);
+  const leerlaufMs = (cpuMs(web) - vorher) / 10;
   await probe.js(`document.querySelector('.rubrik[data-modus="lektion"]').click();` + ABWARTEN("!document.querySelector('main.buehne').hidden") + "await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));");
   await warten(nachMs);
   const lektion = baumMessen(probe.pid());
   const lektionSeite = await probe.js<Seite>(SEITE_LESEN);
   await probe.schliessen();
   await warten(1500);
-  return { start, startSeite, lektion, lektionSeite };
+  return { start, startSeite, lektion, lektionSeite, leerlaufMs };
 }
 
 function median(werte: number[]): number {
@@ -209,6 +227,9 @@ function median(werte: number[]): number {
 
 const mb = (kb: number) => (kb / 1024).toFixed(1).padStart(6);
 
+// --js <body>: page script run once the start page is painted, before it is measured, to
+// see what a part of the page holds (remove it, or style it otherwise).
+const SEITEN_JS = process.argv.includes("--js") ? argument("js") : "";
 const programm = argument("programm");
 const vergleich = argument("vergleich");
 const runden = Number(argument("runden", "3"));
@@ -222,6 +243,7 @@ kinderAnlegen(umgebungen.programm, process.argv.includes("--einstellungen") ? ar
 const bare: Prozess[][] = [];
 const start: Prozess[][] = [];
 const lektion: Prozess[][] = [];
+const leerlauf: number[] = [];
 let seiten: { startSeite: Seite; lektionSeite: Seite } | undefined;
 try {
   await programmMessen(xvfb, umgebungen.programm, extra, 500);
@@ -230,6 +252,7 @@ try {
     const p = await programmMessen(xvfb, umgebungen.programm, extra, nachMs);
     start.push(p.start);
     lektion.push(p.lektion);
+    leerlauf.push(p.leerlaufMs);
     seiten = p;
   }
 } finally {
@@ -246,6 +269,7 @@ for (const r of ["ui", "web", "network", "other"]) {
 }
 console.log(`  ${"tree".padEnd(18)} ${mb(summeKb(bare))} ${mb(summeKb(start))} ${mb(summeKb(lektion))}`);
 
+console.log(`The web process on the quiet start page: ${median(leerlauf).toFixed(1)} ms of processor time per second`);
 const artKb = (reihe: Prozess[][], r: string, art: string) => median(reihe.map((baum) => baum.filter((p) => p.rolle === r).reduce((s, p) => s + (p.arten.get(art) ?? 0), 0)));
 for (const r of ["web", "ui"]) {
   const arten = new Set<string>();
