@@ -66,7 +66,7 @@ function rolle(pid: number, wurzel: number): string {
  * The kind of one mapping, from its name, permissions and size: what the engine's
  * allocators, the JIT, the threads and the libraries each hold of anonymous memory.
  */
-export function mappingArt(name: string, rechte: string, groesseKb: number): string {
+function mappingArt(name: string, rechte: string, groesseKb: number): string {
   if (name === "[heap]") return "malloc heap (brk)";
   if (name === "[stack]") return "main stack";
   if (name.startsWith("[anon:")) return name;
@@ -211,10 +211,17 @@ async function programmMessen(xvfb: Xvfb, umgebung: Umgebung, extra: Record<stri
   const vorher = cpuMs(web);
   await warten(10000);
   const leerlaufMs = (cpuMs(web) - vorher) / 10;
-  await probe.js(`document.querySelector('.rubrik[data-modus="lektion"]').click();` + ABWARTEN("!document.querySelector('main.buehne').hidden") + "await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));");
-  await warten(nachMs);
-  const lektion = baumMessen(probe.pid());
-  const lektionSeite = await probe.js<Seite>(SEITE_LESEN);
+  let lektion: Prozess[] = [];
+  let lektionSeite: Seite = { bilder: [], schriften: [], elemente: 0, ressourcen: 0 };
+  try {
+    await probe.js(`document.querySelector('.rubrik[data-modus="lektion"]').click();` + ABWARTEN("!document.querySelector('main.buehne').hidden") + "await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));");
+    await warten(nachMs);
+    lektion = baumMessen(probe.pid());
+    lektionSeite = await probe.js<Seite>(SEITE_LESEN);
+  } catch (fehler) {
+    // A page script of --js may have taken what the lesson needs.
+    console.log(`The lesson did not open: ${String(fehler)}`);
+  }
   await probe.schliessen();
   await warten(1500);
   return { start, startSeite, lektion, lektionSeite, leerlaufMs };
