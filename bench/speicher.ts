@@ -151,8 +151,9 @@ const SEITE_LESEN = `
     if (!b.complete || b.naturalWidth === 0) continue;
     const r = b.getBoundingClientRect();
     const src = new URL(b.currentSrc || b.src).pathname;
-    const neu = !gesehen.has(src);
-    gesehen.add(src);
+    // A picture is decoded once it is drawn: count each shown one once.
+    const neu = r.width > 0 && !gesehen.has(src);
+    if (r.width > 0) gesehen.add(src);
     bilder.push({
       src,
       natuerlich: b.naturalWidth + "x" + b.naturalHeight,
@@ -292,7 +293,7 @@ if (seiten) {
   for (const [wo, s] of [["start page", seiten.startSeite], ["lesson", seiten.lektionSeite]] as const) {
     console.log(`The page on the ${wo}: ${s.elemente} elements, ${s.ressourcen} resources loaded, fonts ${s.schriften.join(", ")}`);
     const dekodiert = s.bilder.reduce((summe, b) => summe + b.dekodiertKb, 0);
-    console.log(`  pictures decoded at their own size: ${mb(dekodiert)} MB`);
+    console.log(`  shown pictures, decoded at their files' size: ${mb(dekodiert)} MB`);
     for (const b of s.bilder) console.log(`    ${b.src.padEnd(26)} ${b.natuerlich.padEnd(10)} shown ${b.gezeigt}`);
   }
 }
