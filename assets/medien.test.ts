@@ -22,6 +22,14 @@ function alleDateien(ordner: string): string[] {
 }
 
 const STUFEN = ["stufe", "jubel", "daumen", "mut"].flatMap((reihe) => [0, 1, 2, 3, 4, 5].map((n) => `mumpel/${reihe}-${n}.webp`));
+/** The smaller rasterisations the page shows at small sizes, with their pixels. */
+const KLEINE_BILDER: ReadonlyArray<readonly [string, number, number]> = [
+  ...[0, 1, 2, 3, 4, 5].map((n) => [`mumpel/stufe-${n}-240.webp`, 200, 240] as const),
+  ["mumpel/stufe-0-44.webp", 37, 44],
+  ["mumpel/stufe-0-88.webp", 73, 88],
+  ["logo-72.webp", 437, 72],
+  ["logo-144.webp", 875, 144],
+];
 const SCHRIFTEN = [
   { name: "fredoka", scharfS: false },
   { name: "andika", scharfS: true },
@@ -223,12 +231,26 @@ describe("Klang der neuen Stufe", () => {
 });
 
 describe("Bilder", () => {
-  it.each([...STUFEN.map((p) => [p, 533, 640] as const), ["logo.webp", 1555, 256] as const])(
+  it.each([...STUFEN.map((p) => [p, 533, 640] as const), ["logo.webp", 1555, 256] as const, ...KLEINE_BILDER])(
     "%s hat %i × %i Pixel und einen Alphakanal",
     (pfad, breite, hoehe) => {
       expect(webpLesen(lesen(pfad))).toEqual({ breite, hoehe, alpha: true });
     },
   );
+
+  it("jede Bildwahl der Seite nennt ausgelieferte Bilder, mit der Dichte wachsend", () => {
+    const seite = readFileSync(join(HIER, "..", "ui", "index.html"), "utf8");
+    const wahlen = [...seite.matchAll(/srcset="([^"]+)"/g)].map((t) => t[1] ?? "");
+    expect(wahlen.length).toBeGreaterThan(0);
+    for (const wahl of wahlen) {
+      const hoehen = wahl.split(",").map((teil) => {
+        const [pfad = "", dichte = ""] = teil.trim().split(/\s+/);
+        expect(dichte, wahl).toMatch(/^\d+x$/);
+        return webpLesen(lesen(pfad.replace(/^\.\//, ""))).hoehe;
+      });
+      expect(hoehen, wahl).toEqual([...hoehen].sort((x, y) => x - y));
+    }
+  });
 
   it("das Vorschaubild ist ein JPEG von 1200 × 630", () => {
     expect(jpegLesen(lesen("vorschau.jpg"))).toEqual({ breite: 1200, hoehe: 630, alpha: false });
@@ -325,6 +347,7 @@ describe("Umfang", () => {
   it("der öffentliche Ordner hält genau die ausgelieferten Medien", () => {
     const erwartet = [
       ...STUFEN,
+      ...KLEINE_BILDER.map(([pfad]) => pfad),
       "logo.webp",
       "vorschau.jpg",
       ...SCHRIFTEN.flatMap(({ name }) => [`schrift/${name}.woff2`, `schrift/OFL-${name}.txt`]),

@@ -2,13 +2,20 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { seitenKlang } from "./clip.dom.js";
 import { Stimme } from "./stimme.dom.js";
 
-/** Just enough of an audio element: volume, source, play and pause, and its events. */
+/** Just enough of an audio element: volume, source, play and pause, loading, and its events. */
 class FakeAudio extends EventTarget {
   volume = 1;
   src = "";
   preload = "";
   play = vi.fn(() => Promise.resolve());
   pause = vi.fn();
+  load = vi.fn();
+  hasAttribute(name: string): boolean {
+    return name === "src" && this.src !== "";
+  }
+  removeAttribute(name: string): void {
+    if (name === "src") this.src = "";
+  }
 }
 
 let audios: FakeAudio[];
@@ -81,6 +88,9 @@ describe("seitenKlang", () => {
     audio().dispatchEvent(new Event("ended"));
     expect(ende).toHaveBeenCalledOnce();
     expect(offeneUrls.size).toBe(0);
+    // The element lets go of its media player: no source, loaded empty.
+    expect(audio().src).toBe("");
+    expect(audio().load).toHaveBeenCalledOnce();
   });
 
   it.each([
@@ -125,6 +135,7 @@ describe("seitenKlang", () => {
     expect(audio().play).not.toHaveBeenCalled();
     audio().dispatchEvent(new Event("loadeddata"));
     expect(offeneUrls.size).toBe(0);
+    expect([audio().src, audio().load.mock.calls.length]).toEqual(["", 1]);
     audio().dispatchEvent(new Event("error"));
     audio().dispatchEvent(new Event("ended"));
     expect(fehler).not.toHaveBeenCalled();

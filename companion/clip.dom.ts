@@ -30,7 +30,7 @@ class SeitenKlang implements Klang {
     this.audio.preload = "auto";
     this.audio.addEventListener("loadeddata", () => {
       this.dekodiert = true;
-      if (this.vorbei) this.freigeben();
+      if (this.vorbei) this.loslassen();
     });
     this.audio.addEventListener("error", () => {
       if (!this.vorbei || !this.dekodiert) this.melden(this.fehler);
@@ -49,9 +49,7 @@ class SeitenKlang implements Klang {
     this.gemeldet = true;
     this.abbruch.abort();
     this.audio.pause();
-    this.audio.removeAttribute("src");
-    this.audio.load();
-    this.freigeben();
+    this.loslassen();
   }
 
   get lautstaerke(): number {
@@ -74,7 +72,7 @@ class SeitenKlang implements Klang {
     // the voice must not fetch a missing recording again.
     this.vorbei = true;
     this.audio.pause();
-    if (this.dekodiert) this.freigeben();
+    if (this.dekodiert) this.loslassen();
   }
 
   beiFehler(rueckruf: () => void): void {
@@ -108,8 +106,19 @@ class SeitenKlang implements Klang {
   private melden(rueckrufe: readonly (() => void)[]): void {
     if (this.gemeldet) return;
     this.gemeldet = true;
-    this.freigeben();
+    this.loslassen();
     for (const rueckruf of rueckrufe) rueckruf();
+  }
+
+  // A clip that has played, failed or been cut off lets go of its media player at once:
+  // each player holds a pipeline of the web view's media stack (several MB), which would
+  // otherwise live until the page's next garbage collection collects the element.
+  private loslassen(): void {
+    if (this.audio.hasAttribute("src")) {
+      this.audio.removeAttribute("src");
+      this.audio.load();
+    }
+    this.freigeben();
   }
 
   private freigeben(): void {

@@ -26,6 +26,28 @@ function rastern(svg: string, png: string, breite: number, hoehe: number): void 
   execFileSync("rsvg-convert", ["-w", String(breite), "-h", String(hoehe), "-o", png, svg]);
 }
 
+/**
+ * Smaller rasterisations of a picture for the places that show it small, by the height in
+ * pixels: the engine keeps a picture decoded at the size of its file, so a word mark 64 px
+ * high drawn from the 256 px file holds sixteen times the pixels it shows. The page picks
+ * them by the screen's pixel density (srcset), the full file staying the largest choice.
+ */
+const KLEINE_MARKE = [72, 144];
+/** Mumpel up to 240 px high (the corner, the start page, the chooser); 2× takes the full file. */
+const KLEINER_MUMPEL = [240];
+/** The start tab's Mumpel, 44 px high. */
+const TAB_MUMPEL = [44, 88];
+
+function kleinRastern(svg: string, arbeit: string, ziel: string, breite: number, hoehe: number, hoehen: number[]): void {
+  for (const h of hoehen) {
+    const png = join(arbeit, `klein-${h}.png`);
+    rastern(svg, png, Math.round((breite * h) / hoehe), h);
+    const datei = ziel.replace(/\.webp$/, `-${h}.webp`);
+    execFileSync("cwebp", [...CWEBP, png, "-o", datei]);
+    console.log(datei.slice(OEFFENTLICH.length + 1));
+  }
+}
+
 /** The window icon: the monster's face, drawn on its own so it reads at 16 pixels. */
 function symbolBauen(): void {
   const ordner = resolve(HIER, "../icon");
@@ -51,6 +73,7 @@ function schriftzugBauen(arbeit: string): string {
   rastern(svg, png, MARKE_BREITE, MARKE_HOEHE);
   execFileSync("cwebp", [...CWEBP, png, "-o", join(OEFFENTLICH, "logo.webp")]);
   console.log("logo.webp");
+  kleinRastern(svg, arbeit, join(OEFFENTLICH, "logo.webp"), MARKE_BREITE, MARKE_HOEHE, KLEINE_MARKE);
   return text;
 }
 
@@ -79,6 +102,10 @@ function main(): void {
       rastern(svg, png, BREITE, HOEHE);
       execFileSync("cwebp", [...CWEBP, png, "-o", join(OEFFENTLICH, "mumpel", `${name}.webp`)]);
       console.log(`${name}.webp`);
+      if (pose === undefined) {
+        const hoehen = stufe === 0 ? [...TAB_MUMPEL, ...KLEINER_MUMPEL] : KLEINER_MUMPEL;
+        kleinRastern(svg, arbeit, join(OEFFENTLICH, "mumpel", `${name}.webp`), BREITE, HOEHE, hoehen);
+      }
     }
     vorschauBauen(arbeit, schriftzugBauen(arbeit));
     symbolBauen();

@@ -19,7 +19,10 @@ function knopf(klasse: string, los: () => void, attribute: Record<string, string
 }
 
 function grussBauen(seite: Startseite): HTMLElement {
-  const bild = el("img", { class: "start-mumpel", src: seite.mumpelBild, alt: "Mumpel", width: "533", height: "640" });
+  // The greeting shows Mumpel at most about 204 px high: on a plain screen the 240 px
+  // rasterisation is sharp and the engine keeps a sixth of the full picture's pixels decoded.
+  const klein = seite.mumpelBild.replace(/\.webp$/, "-240.webp");
+  const bild = el("img", { class: "start-mumpel", src: seite.mumpelBild, srcset: `${klein} 1x, ${seite.mumpelBild} 2x`, alt: "Mumpel", width: "533", height: "640" });
   const weiter = knopf(
     "start-weiter",
     seite.weiter.los,
