@@ -17,6 +17,7 @@ export default defineConfig({
     assetsDir: "assets",
     target: "es2022",
     modulePreload: false,
+    cssCodeSplit: false,
     reportCompressedSize: false,
   },
 });
