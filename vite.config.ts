@@ -17,7 +17,6 @@ export default defineConfig({
     assetsDir: "assets",
     target: "es2022",
     modulePreload: false,
-    cssCodeSplit: false,
     reportCompressedSize: false,
   },
 });
