@@ -11,10 +11,12 @@
 //     do not change.
 //
 //   npx tsx bench/start.ts --programm <klackerlo-probe> --vergleich <bare-webkit-window>
-//                          --ausfuehrbar <klackerlo> [--runden 7] [--env NAME=WERT ...]
+//                          --ausfuehrbar <klackerlo> [--runden 7] [--env NAME=WERT ...] [--zeiten]
 //
 // --env passes a variable to the program and to the bare window on its settings, to try
-// other engine settings.
+// other engine settings. --zeiten also prints, per case, the moments of the start after exec
+// (the page's navigation, each file it fetched, its own marks and paints), medians over the
+// rounds: where the time between exec and the painted screen goes.
 import { spawn } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -29,7 +31,26 @@ interface Messung {
   pssKb: number;
   /** The anonymous part of the PSS: what other processes on the machine cannot share. */
   anonKb: number;
+  /** With --zeiten: named moments of the start in ms after exec, from the page's timeline. */
+  zeiten?: Record<string, number>;
 }
+
+// Page-side: the page's timeline as wall-clock moments (navigation, each fetched file,
+// the page's own marks, paints), read once the screen has been painted.
+const zeitleiste = `
+  const o = performance.timeOrigin;
+  const z = {};
+  const n = performance.getEntriesByType("navigation")[0];
+  if (n) for (const f of ["fetchStart", "responseStart", "responseEnd", "domInteractive", "domContentLoadedEventStart", "domContentLoadedEventEnd", "loadEventStart"]) z["seite " + f] = o + n[f];
+  z["seite timeOrigin"] = o;
+  for (const r of performance.getEntriesByType("resource")) {
+    const name = (r.name.split("/").pop() ?? "").replace(/-[A-Za-z0-9_]{8}[.]/, ".");
+    z["datei " + name + " ab"] = o + r.startTime;
+    z["datei " + name + " da"] = o + r.responseEnd;
+  }
+  for (const m of performance.getEntriesByType("mark")) z["marke " + m.name] = o + m.startTime;
+  for (const p of performance.getEntriesByType("paint")) z["paint " + p.name] = o + p.startTime;
+  return z;`;
 
 function argument(name: string, standard?: string): string {
   const i = process.argv.indexOf("--" + name);
@@ -112,6 +133,7 @@ async function messen(pfad: string, argumente: string[], art: Art, xvfb: Xvfb, u
     ...extra,
   };
   const anfang = performance.now();
+  const anfangUhr = Date.now();
   const kind = spawn(pfad, argumente, { env, stdio: ["pipe", "pipe", "ignore"] });
   const ende = new Promise<void>((fertig) => kind.on("exit", () => fertig()));
   let text = "";
@@ -138,13 +160,23 @@ async function messen(pfad: string, argumente: string[], art: Art, xvfb: Xvfb, u
 
   let messung: Messung;
   if (art === "leer") {
+    const [geladenMs] = await zeile(/"geladen"[^\n]*\n/);
     const [gemaltMs] = await zeile(/"gemalt"[^\n]*\n/);
     messung = { gemaltMs, pssKb: 0, anonKb: 0 };
+    if (zeitenZeigen) messung.zeiten = { geladen: geladenMs, gemalt: gemaltMs };
   } else {
-    await zeile(/"geladen"[^\n]*\n/);
+    const [geladenMs] = await zeile(/"geladen"[^\n]*\n/);
     kind.stdin.write("1 js " + JSON.stringify(gemaltNach(art === "start" ? "startseite" : "kinderwahl")) + "\n");
     const [gemaltMs] = await zeile(/\{"id":1,[^\n]*\n/);
     messung = { gemaltMs, pssKb: 0, anonKb: 0 };
+    if (zeitenZeigen) {
+      kind.stdin.write("3 js " + JSON.stringify(zeitleiste) + "\n");
+      const [, antwort] = await zeile(/\{"id":3,[^\n]*\n/);
+      const seite = (JSON.parse(antwort) as { wert: Record<string, number> }).wert;
+      if (seite == null) throw new Error("page timeline: " + antwort);
+      messung.zeiten = { geladen: geladenMs, gemalt: gemaltMs };
+      for (const [name, uhr] of Object.entries(seite)) messung.zeiten[name] = uhr - anfangUhr;
+    }
     if (art === "wahl") {
       kind.stdin.write(
         "2 js " + JSON.stringify(`document.querySelector(".kind-knopf").click(); const t0 = performance.now(); ${gemaltNach("startseite").replace("return performance.now();", "return performance.now() - t0;")}`) + "\n",
@@ -194,6 +226,7 @@ const vergleich = argument("vergleich");
 const ausfuehrbar = argument("ausfuehrbar");
 const runden = Number(argument("runden", "7"));
 const extra = zusatzUmgebung();
+const zeitenZeigen = process.argv.includes("--zeiten");
 
 const xvfb = await xvfbStarten();
 const faelle = {
@@ -256,4 +289,15 @@ console.log(
 console.log(`Executable: ${ausfuehrbar} ${zahl(statSync(ausfuehrbar).size / 1024 / 1024, 2)} MB`);
 for (const name of namen) {
   console.log(`  ${name}: painted ${ergebnisse[name].map((x) => zahl(x.gemaltMs)).join(" ")} ms; PSS ${ergebnisse[name].map((x) => zahl(x.pssKb / 1024)).join(" ")} MB; anonymous ${ergebnisse[name].map((x) => zahl(x.anonKb / 1024)).join(" ")} MB`);
+}
+
+// The moments of the start, median per name over the rounds, in the order they happen.
+if (zeitenZeigen) {
+  for (const name of ["start", "wahl", "gleich"] as const) {
+    const alle = new Map<string, number[]>();
+    for (const messung of ergebnisse[name]) for (const [k, v] of Object.entries(messung.zeiten ?? {})) alle.set(k, [...(alle.get(k) ?? []), v]);
+    console.log(`Moments of the start (${name}), ms after exec, median [min max]:`);
+    const zeilen = [...alle].map(([k, v]) => [k, median(v), Math.min(...v), Math.max(...v)] as const).sort((a, b) => a[1] - b[1]);
+    for (const [k, med, min, max] of zeilen) console.log(`  ${zahl(med).padStart(5)} [${zahl(min)} ${zahl(max)}]  ${k}`);
+  }
 }

@@ -4,6 +4,7 @@ import { el, element } from "./el.dom.js";
 import { NAME_LAENGE, type Kind, type Kinderliste } from "./kind.js";
 import { kindBild } from "./kindbild.js";
 import { kindLadenBauen } from "./kindladen.dom.js";
+import { seiteFreigeben } from "./erstesbild.dom.js";
 import { loeschenBestaetigen } from "./loeschen.dom.js";
 import { seiteNeuLaden } from "../storage/verlassen.dom.js";
 import { AKTIVES_KIND } from "../storage/schluessel.js";
@@ -45,6 +46,7 @@ export function kinderwahlFehlerZeigen(text: string): void {
   element("kinderwahl-liste").hidden = true;
   element("kinderwahl-neu").hidden = true;
   hinweisSetzen(text);
+  seiteFreigeben();
   element("kinderwahl").hidden = false;
 }
 
@@ -205,6 +207,8 @@ export function kinderWaehlen(ablage: KinderAblage, liste: Kinderliste, hinweis:
     });
 
     for (const k of dahinter) k.inert = true;
+    // The page is laid out from here on, so the field can take the focus.
+    seiteFreigeben();
     abschnitt.hidden = false;
     if (ersteNutzung) feld.focus();
   });

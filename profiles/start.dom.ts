@@ -27,6 +27,11 @@ export interface StartOptionen {
    * child is known, so the fetch overlaps the opening of the child's storage.
    */
   bildschirmVorladen?(): void;
+  /**
+   * Settles once what the first screen needs beyond its data is there (the page's font); the
+   * chooser and the practice screen are shown only after it.
+   */
+  vorDemZeigen?: Promise<void>;
 }
 
 /** Opens the backend: store files inside the host, local storage otherwise. */
@@ -38,7 +43,7 @@ export function ablageWaehlen(): Promise<KinderAblage> {
 export function seiteStarten(optionen: StartOptionen): Promise<void> {
   if (lesen(sitzung(), AUSWAHL_ZEIGEN) === "1") {
     entfernen(sitzung(), AUSWAHL_ZEIGEN);
-    return neuWaehlen();
+    return neuWaehlen(optionen);
   }
   return starten(optionen);
 }
@@ -53,11 +58,12 @@ export function startAbgelehnt(name: string): string {
 }
 
 // The backend and the list, or null after the chooser said that they cannot be read.
-async function listeLesen(): Promise<{ ablage: KinderAblage; liste: Kinderliste } | null> {
+async function listeLesen(vorDemZeigen?: Promise<void>): Promise<{ ablage: KinderAblage; liste: Kinderliste } | null> {
   try {
     const ablage = await ablageWaehlen();
     return { ablage, liste: Kinderliste.ausJson(await ablage.kinderLesen()) };
   } catch {
+    await vorDemZeigen;
     kinderwahlFehlerZeigen(LISTE_NICHT_LESBAR);
     return null;
   }
@@ -65,7 +71,7 @@ async function listeLesen(): Promise<{ ablage: KinderAblage; liste: Kinderliste 
 
 /** The normal start: the session's child, the only child, or the chooser's answer. */
 export async function starten(optionen: StartOptionen): Promise<void> {
-  const gelesen = await listeLesen();
+  const gelesen = await listeLesen(optionen.vorDemZeigen);
   if (gelesen == null) return;
   const { ablage, liste } = gelesen;
 
@@ -75,7 +81,10 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   // A household with one child never sees the chooser at start.
   if (kind == null && liste.kinder.length === 1) kind = liste.kinder[0];
   // The chooser stays light: the practice screen is fetched only once a child is chosen.
-  if (kind == null) ({ kind, neu } = await kinderWaehlen(ablage, liste));
+  if (kind == null) {
+    await optionen.vorDemZeigen;
+    ({ kind, neu } = await kinderWaehlen(ablage, liste));
+  }
   optionen.bildschirmVorladen?.();
 
   // A child whose data cannot be opened never leaves the window empty: the chooser comes
@@ -90,6 +99,8 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   }
   // Data from before profiles goes only to the very first child, created right now.
   if (neu && liste.kinder.length === 1 && altdatenVorhanden()) await altdatenSichernUndUebernehmen(speicher);
+  // The moment the child's storage is open, for the start-up benchmark's timeline.
+  performance.mark("start:kind");
   aktiverSpeicherSetzen(speicher);
   if (imHost()) globalThis.klackerloVorDemSchliessen = () => verlassenVorbereiten(speicher);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);
@@ -112,13 +123,15 @@ export async function starten(optionen: StartOptionen): Promise<void> {
   const sichern = document.getElementById("kind-sichern");
   if (sichern != null) kindSichernVerdrahten(sichern, kind.name, speicher);
 
+  await optionen.vorDemZeigen;
   await optionen.bildschirmLaden();
 }
 
 /** The start after a switch request: always the chooser, then a reload into the chosen child. */
-export async function neuWaehlen(): Promise<void> {
-  const gelesen = await listeLesen();
+export async function neuWaehlen(optionen: Pick<StartOptionen, "vorDemZeigen"> = {}): Promise<void> {
+  const gelesen = await listeLesen(optionen.vorDemZeigen);
   if (gelesen == null) return;
+  await optionen.vorDemZeigen;
   const { kind } = await kinderWaehlen(gelesen.ablage, gelesen.liste);
   schreiben(sitzung(), AKTIVES_KIND, kind.id);
   await seiteNeuLaden();

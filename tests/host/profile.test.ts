@@ -1,8 +1,9 @@
 // Profiles and their store files in the real window under Xvfb (see the harness's notes).
-import { mkdirSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { Probe, frischeUmgebung, xvfbStarten, type Umgebung, type Xvfb } from "../../shell/tests/window/harness.js";
+import { Probe, frischeUmgebung, xBefehl, xvfbStarten, type Umgebung, type Xvfb } from "../../shell/tests/window/harness.js";
 
 let xvfb: Xvfb;
 beforeAll(async () => {
@@ -139,6 +140,53 @@ describe("profiles in the host", () => {
       // The entries stay in the file.
       expect(await mitProbe(umgebung, (probe) => wert(probe, "klackerlo.json", "klackerlo:kinder:v1"))).toBe(JSON.stringify(liste));
     } finally {
+      umgebung.aufraeumen();
+    }
+  });
+});
+
+// The page stays out of the layout until its first screen is drawn: what then comes up has to
+// be whole, with the host's footer above the chooser and every picture of the start page painted.
+describe("the first screen in the host", () => {
+  const PICTURES = ".start-mumpel, .start-modus-bild, .marke-logo";
+
+  // How much the colours vary inside a rectangle of the window's picture: about 0 where only
+  // the card's paper or the table shows, far more where a picture is painted.
+  async function streuung(bild: string, r: { x: number; y: number; w: number; h: number }): Promise<number> {
+    const geometrie = `${Math.round(r.w)}x${Math.round(r.h)}+${Math.round(r.x)}+${Math.round(r.y)}`;
+    return Number(await xBefehl(xvfb, "/usr/bin/convert", [bild, "-crop", geometrie, "-format", "%[fx:standard_deviation]", "info:"]));
+  }
+
+  it("shows the chooser with the host's footer, then the start page with its pictures painted", async () => {
+    const umgebung = frischeUmgebung();
+    const bild = join(tmpdir(), `klackerlo-erstes-bild-${process.pid}.png`);
+    try {
+      mkdirSync(umgebung.appDaten, { recursive: true });
+      const liste = { kinder: [{ id: "aaaaaaaaaa", name: "Lina" }, { id: "bbbbbbbbbb", name: "Ben" }] };
+      writeFileSync(join(umgebung.appDaten, "klackerlo.json"), JSON.stringify({ "klackerlo:kinder:v1": JSON.stringify(liste) }));
+      await mitProbe(umgebung, async (probe) => {
+        const wahl = await probe.js(`
+          ${WAHL_ABWARTEN}
+          return { fuss: document.getElementById("fuss-satz").textContent, angezeigt: document.body.getClientRects().length > 0 };`);
+        expect(wahl).toEqual({ fuss: "Läuft offline. Nichts wird gesendet. Deine Zahlen bleiben auf diesem Gerät.", angezeigt: true });
+
+        const flaechen = await probe.js<Array<{ x: number; y: number; w: number; h: number }>>(`
+          document.querySelector(".kind-knopf").click();
+          ${BILDSCHIRM_ABWARTEN}
+          await new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f)));
+          // The pictures are decoded when first painted; a second before the picture is taken.
+          await new Promise((f) => setTimeout(f, 1000));
+          return [...document.querySelectorAll(${JSON.stringify(PICTURES)})].map((e) => {
+            const r = e.getBoundingClientRect();
+            return { x: r.x, y: r.y, w: r.width, h: r.height };
+          });`);
+        expect(flaechen).toHaveLength(4);
+        const fenster = (await xBefehl(xvfb, "xdotool", ["search", "--onlyvisible", "--name", "^Klackerlo$"])).trim().split("\n")[0] ?? "";
+        await xBefehl(xvfb, "import", ["-window", fenster, bild]);
+        for (const flaeche of flaechen) expect(await streuung(bild, flaeche)).toBeGreaterThan(0.1);
+      });
+    } finally {
+      rmSync(bild, { force: true });
       umgebung.aufraeumen();
     }
   });
