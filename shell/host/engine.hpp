@@ -17,11 +17,6 @@ inline void applyLightEngineEnvironment(bool has_gpu) {
   // every painting thread keeps a GL context and a graphics cache of its own (about 30 MB
   // more under a software GL), and one calm page gains nothing from them.
   g_setenv("WEBKIT_SKIA_GPU_PAINTING_THREADS", "0", FALSE);
-  // The page's script runs in the engine's interpreter, without its compilers: what a
-  // keystroke, a tick or a finished piece runs takes well under a millisecond there too,
-  // and the compiled code with the compilers' own state held about 2 MB of the web
-  // process (and some of this one) that a child never gains anything from.
-  g_setenv("JSC_useJIT", "0", FALSE);
   // Without a graphics chip the default renderer composites every frame through a software
   // GL (Mesa's llvmpipe, one thread per core): about 70 MB more, a slower start, and
   // several cores busy while a child types. The shared-memory renderer draws the page

@@ -46,6 +46,8 @@ export class Mumpelecke {
   wachstum(stand: Wachstumsbild): void {
     // The picture is set only when it changes, so the corner does not flicker on every piece.
     if (this.bild.getAttribute("src") !== stand.bild) {
+      // The corner shows him at most 190 px high: a plain screen decodes the 240 px copy.
+      this.bild.setAttribute("srcset", `${stand.bild.replace(/\.webp$/, "-240.webp")} 1x, ${stand.bild} 2x`);
       this.bild.setAttribute("src", stand.bild);
       this.regung.stufeZeigen(stand.stufe);
     }

@@ -56,8 +56,6 @@ it.each<{ name: string; env: Record<string, string>; renderer: string | undefine
     expect(await probe.js("return document.documentElement.dataset.grafik ?? null")).toBe(grafikChip() ? null : "software");
     const web = webProzessUmgebung(probe);
     expect(web.get("WEBKIT_DISABLE_DMABUF_RENDERER")).toBe(renderer);
-    // The page's script runs without the engine's compilers, on every machine.
-    expect(web.get("JSC_useJIT")).toBe("0");
     expect(await probe.schliessen()).toEqual({ code: 0, signal: null });
   } finally {
     await probe.beenden();

@@ -215,7 +215,7 @@ export class Probe {
       if (wert !== undefined) env[name] = wert;
     }
     // The engine's own switches reach the program, so a benchmark can compare them.
-    for (const [name, wert] of Object.entries(process.env)) if (name.startsWith("WEBKIT_") && wert !== undefined) env[name] = wert;
+    for (const [name, wert] of Object.entries(process.env)) if ((name.startsWith("WEBKIT_") || name.startsWith("JSC_")) && wert !== undefined) env[name] = wert;
     Object.assign(env, {
       DISPLAY: xvfb.display,
       HOME: umgebung.home,
