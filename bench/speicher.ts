@@ -12,46 +12,11 @@
 // --env passes a variable to the program and to the bare window, to try engine settings
 // (a JSC_ option reaches the web process too).
 import { spawn } from "node:child_process";
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { argument, zusatzUmgebung } from "./aufruf.js";
+import { prozessBaum } from "./tastendruck-auswertung.js";
 import { ABWARTEN, Probe, frischeUmgebung, xvfbStarten, type Umgebung, type Xvfb } from "../shell/tests/window/harness.js";
-
-function argument(name: string, standard?: string): string {
-  const i = process.argv.indexOf("--" + name);
-  const wert = i >= 0 ? process.argv[i + 1] : standard;
-  if (wert === undefined) throw new Error("missing --" + name);
-  return wert;
-}
-
-function zusatzUmgebung(): Record<string, string> {
-  const env: Record<string, string> = {};
-  process.argv.forEach((a, i) => {
-    const wert = process.argv[i + 1];
-    if (a === "--env" && wert !== undefined) {
-      const [name, ...rest] = wert.split("=");
-      if (name !== undefined) env[name] = rest.join("=");
-    }
-  });
-  return env;
-}
-
-/** Every process below the root, the root included. */
-function prozessBaum(wurzel: number): number[] {
-  const kinder = new Map<number, number[]>();
-  for (const eintrag of readdirSync("/proc")) {
-    if (!/^\d+$/.test(eintrag)) continue;
-    try {
-      const stat = readFileSync(`/proc/${eintrag}/stat`, "utf8");
-      const eltern = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      kinder.set(eltern, [...(kinder.get(eltern) ?? []), Number(eintrag)]);
-    } catch {
-      // Ended meanwhile.
-    }
-  }
-  const baum = [wurzel];
-  for (let i = 0; i < baum.length; i++) baum.push(...(kinder.get(baum[i] ?? -1) ?? []));
-  return baum;
-}
 
 /** The role of a process of the tree: the program itself or one of the engine's. */
 function rolle(pid: number, wurzel: number): string {

@@ -21,6 +21,8 @@ import { spawn } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { performance } from "node:perf_hooks";
+import { argument, zusatzUmgebung } from "./aufruf.js";
+import { prozessBaum } from "./tastendruck-auswertung.js";
 import { frischeUmgebung, xvfbStarten, type Umgebung, type Xvfb } from "../shell/tests/window/harness.js";
 
 interface Messung {
@@ -51,44 +53,6 @@ const zeitleiste = `
   for (const m of performance.getEntriesByType("mark")) z["marke " + m.name] = o + m.startTime;
   for (const p of performance.getEntriesByType("paint")) z["paint " + p.name] = o + p.startTime;
   return z;`;
-
-function argument(name: string, standard?: string): string {
-  const i = process.argv.indexOf("--" + name);
-  const wert = i >= 0 ? process.argv[i + 1] : standard;
-  if (wert === undefined) throw new Error("missing --" + name);
-  return wert;
-}
-
-function zusatzUmgebung(): Record<string, string> {
-  const env: Record<string, string> = {};
-  process.argv.forEach((a, i) => {
-    const wert = process.argv[i + 1];
-    if (a === "--env" && wert !== undefined) {
-      const [name, ...rest] = wert.split("=");
-      if (name !== undefined) env[name] = rest.join("=");
-    }
-  });
-  return env;
-}
-
-// Every process below pid, pid included.
-function prozessBaum(wurzel: number): number[] {
-  const kinder = new Map<number, number[]>();
-  for (const eintrag of readdirSync("/proc")) {
-    if (!/^\d+$/.test(eintrag)) continue;
-    try {
-      const stat = readFileSync(`/proc/${eintrag}/stat`, "utf8");
-      const felder = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      const eltern = Number(felder[1]);
-      kinder.set(eltern, [...(kinder.get(eltern) ?? []), Number(eintrag)]);
-    } catch {
-      // Ended meanwhile.
-    }
-  }
-  const baum = [wurzel];
-  for (let i = 0; i < baum.length; i++) baum.push(...(kinder.get(baum[i] ?? -1) ?? []));
-  return baum;
-}
 
 // The tree's PSS and its anonymous part. The file-backed part of PSS depends on how many
 // other processes on the machine map the same libraries at that moment; the anonymous part

@@ -18,6 +18,9 @@ export class Festmass {
   /** Lets the elements lay themselves out freely once, then holds them at that size; an element not shown is left free. */
   messen(): void {
     for (const e of this.elemente) e.classList.remove("festmass");
+    // Behind the start page there is nothing to measure, and reading a size would lay out
+    // the page while it is being built.
+    if (this.elemente.some((e) => e.closest("[hidden]") !== null)) return;
     // One layout for all of them: every size is read before any is set.
     const masse = this.elemente.map((e) => e.getBoundingClientRect());
     this.elemente.forEach((e, i) => {
